@@ -1,0 +1,4 @@
+#include "gameplay/entities.h"
+
+// TODO(gameplay)
+void moveEntity(Entity&, int) {}

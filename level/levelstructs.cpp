@@ -1,0 +1,4 @@
+#include "level/levelstructs.h"
+
+LevelState level;
+int ROOMCOUNT = 80;

@@ -1,0 +1,26 @@
+// The blank level and level files (Boost text archives).
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "level/levelstructs.h"
+
+// A level file that cannot be read, used or written. what() is one line that
+// names the file and the fault.
+struct LevelFileError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void blankLevel(LevelState& l);
+
+// Reads the stored fields of l from path. On any failure throws LevelFileError
+// and leaves l exactly as it was.
+void readlevel(const char* path, LevelState& l);
+// Writes l to path through a temporary file renamed over it when complete.
+// On failure throws LevelFileError and leaves any old file intact.
+void writelevel(const char* path, const LevelState& l);
+
+// The same, reporting a failure on standard error instead of throwing.
+bool loadLevelFile(const std::string& path, LevelState& l);
+bool saveLevelFile(const std::string& path, const LevelState& l);
