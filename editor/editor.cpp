@@ -1,17 +1,113 @@
 #include "editor/editor.h"
 
+#include "gameplay/lifecycle.h"
+#include "render/outlines.h"
+#include "render/shapes.h"
+#include "shell/globals.h"
+
 EditorState editor;
 
-// TODO(editor): structural edits.
 void EditorState::setPage(PageView p) {
     if (p != page) {
         selection = 0;
         page = p;
     }
 }
-void EditorState::traceRoom(int) {}
-void EditorState::traceRooms() {}
-void EditorState::indexFreeRooms() {}
-void EditorState::addRoom(Portal, int, int, bool, bool) {}
-void EditorState::addPortal(Portal, Portal, bool, bool) {}
-void EditorState::removePortal(Portal) {}
+
+// Depth first over the portals, with an explicit stack: a chain of rooms may be
+// as long as the level has slots.
+void EditorState::traceRoom(int room) {
+    std::vector<int> stack{room};
+    roomTrace[room].reached = true;
+    while (!stack.empty()) {
+        int r = stack.back();
+        stack.pop_back();
+        const Room& rm = level.rooms[r];
+        for (int i = 0; i < shapesize[rm.shape]; ++i) {
+            if (!rm.edgePortal[i]) continue;
+            int t = rm.edgeRoom[i];
+            if (t < 0 || t >= ROOMCOUNT || roomTrace[t].reached) continue;
+            roomTrace[t].reached = true;
+            stack.push_back(t);
+        }
+    }
+}
+
+void EditorState::traceRooms() {
+    for (int i = 0; i < ROOMCOUNT; ++i) {
+        roomTrace[i].reached = false;
+        roomTrace[i].freeRoom = -1;
+    }
+    traceRoom(level.player.room);
+    indexFreeRooms();
+}
+
+void EditorState::indexFreeRooms() {
+    int k = 0;
+    for (int j = 0; j < ROOMCOUNT; ++j)
+        if (!roomTrace[j].reached) roomTrace[k++].freeRoom = j;
+}
+
+static bool validEdge(const Portal& p) {
+    return p.room >= 0 && p.room < ROOMCOUNT && p.edge >= 0 && p.edge < MAX_EDGES;
+}
+
+void EditorState::addRoom(Portal at, int shape, int edge, bool even, bool opaque) {
+    traceRooms();
+    if (roomTrace[0].freeRoom == -1) {
+        roomTrace[0].freeRoom = ROOMCOUNT;
+        resizethings(ROOMCOUNT + 10, false);
+    }
+    Room& from = level.rooms[at.room];
+    if (from.edgePortal[at.edge]) return;
+    int n = roomTrace[0].freeRoom;
+    Room& nr = level.rooms[n];
+    for (int j = 0; j < shapesize[shape]; ++j) nr.edgePortal[j] = false;
+    from.edgePortal[at.edge] = true;
+    from.edgeEven[at.edge] = even;
+    from.edgeRoom[at.edge] = n;
+    from.edgeEdge[at.edge] = edge;
+    from.edgeOpaque[at.edge] = opaque;
+    nr.shape = shape;
+    nr.edgePortal[edge] = true;
+    nr.edgeEven[edge] = even;
+    nr.edgeRoom[edge] = at.room;
+    nr.edgeEdge[edge] = at.edge;
+    nr.edgeOpaque[edge] = opaque;
+    level.entityData.entities[n].type = 0;
+    buildRoomRatios();
+    countPortals();
+    buildOutlines();
+}
+
+void EditorState::addPortal(Portal a, Portal b, bool even, bool opaque) {
+    // a mark left over from a bigger level may name a slot this level lacks
+    if (!validEdge(a) || !validEdge(b)) return;
+    Room& ra = level.rooms[a.room];
+    Room& rb = level.rooms[b.room];
+    if (ra.edgePortal[a.edge] || rb.edgePortal[b.edge]) return;
+    ra.edgePortal[a.edge] = true;
+    ra.edgeEven[a.edge] = even;
+    ra.edgeRoom[a.edge] = b.room;
+    ra.edgeEdge[a.edge] = b.edge;
+    ra.edgeOpaque[a.edge] = opaque;
+    rb.edgePortal[b.edge] = true;
+    rb.edgeEven[b.edge] = even;
+    rb.edgeRoom[b.edge] = a.room;
+    rb.edgeEdge[b.edge] = a.edge;
+    rb.edgeOpaque[b.edge] = opaque;
+    buildRoomRatios();
+    countPortals();
+    buildOutlines();
+}
+
+void EditorState::removePortal(Portal p) {
+    if (!validEdge(p)) return;
+    Room& r = level.rooms[p.room];
+    if (!r.edgePortal[p.edge]) return;
+    r.edgePortal[p.edge] = false;
+    Portal other{r.edgeRoom[p.edge], r.edgeEdge[p.edge]};
+    if (validEdge(other)) level.rooms[other.room].edgePortal[other.edge] = false;
+    countPortals();
+    buildOutlines();
+}

@@ -1,0 +1,21 @@
+// A real SDL window with an OpenGL context for in-process drawing tests.
+#pragma once
+
+#include <vector>
+
+// Opens (once per process) a w x h window, sets the game's GL state (blending,
+// identity matrices, the shape display lists) as start-up does. Returns false
+// when no display is available.
+bool openTestWindow(int w = 640, int h = 480);
+
+struct RGB {
+    float r, g, b;
+};
+
+// Reads one pixel of the back buffer (what has been drawn since the last clear).
+// x, y are window pixels from the lower-left corner.
+RGB readPixel(int x, int y);
+// Converts normalised device coordinates (-1..1) to the pixel that holds them.
+void ndcToPixel(float nx, float ny, int& px, int& py);
+// True when the two colours agree within tol on every component.
+bool near(const RGB& a, const RGB& b, float tol = 0.02f);
