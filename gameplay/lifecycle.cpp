@@ -1,16 +1,30 @@
 #include "gameplay/lifecycle.h"
 
-#include "level/levelstructs.h"
-#include "render/shapes.h"
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
-// TODO(gameplay)
-bool initlevel() { return false; }
-void restartlevel() {}
-void finishlevel() {}
-void levelmove() {}
-void levelinput() {}
-bool mirrorTestBeforeCrossing(int, int) { return false; }
-void objectiveTestsAfterCrossing() {}
+#include <GL/gl.h>
+#include <SDL/SDL.h>
+
+#include "editor/editor.h"
+#include "gameplay/entities.h"
+#include "gameplay/movement.h"
+#include "gameplay/scales.h"
+#include "level/levelstructs.h"
+#include "level/readwrite.h"
+#include "progress/savegame.h"
+#include "progress/screens.h"
+#include "render/mathstuff.h"
+#include "render/outlines.h"
+#include "render/renderer.h"
+#include "render/shapes.h"
+#include "shell/audio.h"
+#include "shell/globals.h"
+#include "shell/stringify.h"
+
+LevelEvents levelEvents;
+
 bool isTextOnlyArea() {
     const LevelParams& p = level.params;
     return !p.explore && !p.visit && !p.mirror && !p.timer && p.goalRoom != -1;
@@ -23,5 +37,270 @@ void countPortals() {
         for (int j = 0; j < n; ++j)
             if (room.edgePortal[j]) ++c;
         level.portalCounts[r] = (float)c;
+    }
+}
+
+// Marks room as explored in class c on side s, as wide as the explore
+// switches say one "room" is.
+static void markExplored(int room, int c, int s) {
+    const LevelParams& p = level.params;
+    auto v = level.visited[room];
+    if (p.exploreBoth) {
+        v[c][s] = true;
+    } else if (p.exploreScale) {
+        v[c][0] = true;
+        v[c][1] = true;
+    } else if (p.exploreOrient) {
+        for (int k = 0; k < 4; ++k) v[k][s] = true;
+    } else {
+        for (int k = 0; k < 4; ++k) {
+            v[k][0] = true;
+            v[k][1] = true;
+        }
+    }
+}
+
+// Side of the player's own room: 0 with the normal handedness, 1 mirrored.
+static int playerSide() { return level.player.parity ? 0 : 1; }
+
+// A level the player cannot go on with sends it back to the title screen;
+// the loader has already said why on standard error.
+static void backToTitle() {
+    wantquit = true;
+    gamestate = GS_TITLE;
+}
+
+std::string levelFilePath() {
+    return std::string(customchapter ? "custom/" : "chapters/") + curchapter + "/" +
+           stringify(curlevel) + ".dat";
+}
+
+void beginLevel(LevelState& stored) {
+    editor.moveEntities = true;
+    editor.confirmDelete = false;
+    editor.currentEdge = 0;
+    editor.evenPortal = true;
+    editmode = editorenabled;
+
+    clearsizes();
+    level.text = std::move(stored.text);
+    level.player = stored.player;
+    level.params = stored.params;
+    level.colours = stored.colours;
+    level.rooms = std::move(stored.rooms);
+    level.entityData.entities = std::move(stored.entityData.entities);
+
+    PlayerPos& p = level.player;
+    p.lastX = p.x;
+    p.lastY = p.y;
+    p.forward = p.backward = p.turnLeft = p.turnRight = false;
+
+    // A page of text keeps the music that is already playing.
+    if (!isTextOnlyArea()) loadtrack(level.params.music);
+
+    resizethings((int)level.rooms.size(), false);
+    countPortals();
+    std::fill(level.visited.data(), level.visited.data() + level.visited.num_elements(), false);
+
+    LevelParams& q = level.params;
+    if (q.explore) {
+        // The start room counts as explored already, without lowering the count.
+        q.exploreBoth = q.exploreOrient && q.exploreScale;
+        markExplored(p.room, getscaleexplore(p.scale), playerSide());
+    }
+
+    buildRoomRatios();
+    buildOutlines();
+
+    if (!editmode) {
+        glClearColor(0, 0, 0, 1);
+        gamestate = GS_INTERLUDE;
+    } else {
+        const float* b = level.colours.background;
+        glClearColor(b[0], b[1], b[2], 1);
+        gamestate = GS_PLAY;
+    }
+    ++levelEvents.starts;
+}
+
+bool initlevel() {
+    // Read into a separate level first, so that a file that cannot be used
+    // leaves the level in play and every table exactly as they were.
+    LevelState stored;
+    if (!loadLevelFile(levelFilePath(), stored)) return false;
+    beginLevel(stored);
+    return true;
+}
+
+void restartlevel() {
+    if (editmode) return;
+    ++levelEvents.restarts;
+    fadetoblack(true);
+    if (!initlevel()) backToTitle();
+}
+
+void finishlevel() {
+    if (editmode || editorenabled) return;
+    ++levelEvents.finishes;
+
+    // Progress is kept for the chapters that come with the game only; the
+    // table has room for 7 chapters of up to 17 levels.
+    if (!customchapter && curtitleselection2 >= 0 && curtitleselection2 < 7 && curlevel >= 0 &&
+        curlevel < 17 && !savedata.completed[curtitleselection2][curlevel]) {
+        savedata.completed[curtitleselection2][curlevel] = true;
+        savesavedata();
+    }
+
+    if (curlevel < episodecount - 1) {
+        curlevel += 1;
+        fadetoblack(true);
+        if (!initlevel()) backToTitle();
+    } else {
+        fadetoblack(true);
+        wantquit = true;
+        gamestate = GS_CHAPTEROVER;
+    }
+}
+
+// Visit and explore wins show the frame of the crossing before the fade.
+static void showWinningFrame() {
+    levelshow();
+    SDL_GL_SwapBuffers();
+}
+
+bool mirrorTestBeforeCrossing(int room, int edge) {
+    const LevelParams& q = level.params;
+    if (!q.mirror) return false;
+    const Room& r = level.rooms[room];
+    if (r.edgeRoom[edge] == room && r.edgeEdge[edge] == edge && !r.edgeEven[edge]) {
+        finishlevel();
+        return true;
+    }
+    return q.objectiveArg == 5;  // "nomove": no portal may be crossed
+}
+
+static bool visitGoalReached() {
+    const LevelParams& q = level.params;
+    const PlayerPos& p = level.player;
+    if (p.room != q.goalRoom) return false;
+    if (q.goalOrient >= 0 && q.goalOrient != (p.parity ? 1 : 0)) return false;
+    if (q.goalScale < 0) return true;
+    if (q.objectiveArg == 0) return getscalevisit(p.scale) == q.goalScale;
+    if (q.objectiveArg < 0) return p.scale <= invgetscalevisit(q.goalScale);
+    return p.scale >= invgetscalevisit(q.goalScale);
+}
+
+void objectiveTestsAfterCrossing() {
+    LevelParams& q = level.params;
+    const PlayerPos& p = level.player;
+    if (q.visit) {
+        if (visitGoalReached()) {
+            showWinningFrame();
+            finishlevel();
+        }
+    } else if (q.explore) {
+        const int c = getscaleexplore(p.scale), s = playerSide();
+        if (level.visited[p.room][c][s]) return;
+        markExplored(p.room, c, s);
+        if (!editmode) q.exploreCount -= 1;
+        if (q.exploreCount < 1) {
+            showWinningFrame();
+            finishlevel();
+        }
+    }
+}
+
+void levelmove() {
+    PlayerPos& p = level.player;
+
+    float dx = 0, dy = 0;
+    bool stepping = true;
+    if (p.forward) {
+        dx = cosf(p.angle) * pspeed / p.scale;
+        dy = sinf(p.angle) * pspeed / p.scale;
+    } else if (p.backward) {
+        dx = -(cosf(p.angle) * pspeed / p.scale);
+        dy = -(sinf(p.angle) * pspeed / p.scale);
+    } else {
+        stepping = false;
+    }
+    if (stepping) {
+        if (CanMove(p.room, p.x + dx, p.y + dy)) {
+            p.lastX = p.x;
+            p.lastY = p.y;
+            p.x += dx;
+            p.y += dy;
+        } else {
+            // Blocked, or already carried across a portal: no step this frame.
+            p.lastX = p.x;
+            p.lastY = p.y;
+        }
+    }
+
+    // Mirrored, the view is flipped, so the keys turn the other way round to
+    // keep turning the way they look on screen.
+    const float turn = 0.06f * (float)(2 * (int)p.parity - 1);
+    if (p.turnRight) p.angle -= turn;
+    if (p.turnLeft) p.angle += turn;
+
+    if (!editmode && level.params.timer) {
+        level.params.objectiveArg -= 1;
+        if (level.params.objectiveArg <= 0) finishlevel();
+    }
+
+    // Runs on whatever level is loaded now: a win or a restart above or in an
+    // earlier entity has replaced the tables.
+    if (!(editmode && !editor.moveEntities)) {
+        for (int i = 0; i < ROOMCOUNT; ++i) {
+            if (level.entityData.entities[i].type != 0) moveEntity(level.entityData.entities[i], i);
+        }
+    }
+}
+
+void levelinput() {
+    PlayerPos& p = level.player;
+    if (event.type == SDL_KEYDOWN) {
+        switch (event.key.keysym.sym) {
+            case SDLK_UP: p.forward = true; break;
+            case SDLK_DOWN: p.backward = true; break;
+            case SDLK_LEFT: p.turnLeft = true; break;
+            case SDLK_RIGHT: p.turnRight = true; break;
+            case SDLK_F1:
+                if (editor.page != FileMenu) {
+                    editor.selection = 0;
+                    editor.page = FileMenu;
+                }
+                break;
+            case SDLK_F2: editor.setPage(ColourChart); break;
+            case SDLK_F3: editor.setPage(LevelObjectives); break;
+            case SDLK_F4: editor.setPage(EntityChooser); break;
+            case SDLK_F5: editor.setPage(TextChooser); break;
+            case SDLK_F6: editor.setPage(RoomAdder); break;
+            case SDLK_F7: editor.setPage(PortalMode); break;
+            case SDLK_F8: editor.setPage(OtherMode); break;
+            default: break;
+        }
+        // Editor keys and the prelude text entry see every key press.
+        editorKeyDown();
+    } else if (event.type == SDL_KEYUP) {
+        switch (event.key.keysym.sym) {
+            case SDLK_UP: p.forward = false; break;
+            case SDLK_DOWN: p.backward = false; break;
+            case SDLK_LEFT: p.turnLeft = false; break;
+            case SDLK_RIGHT: p.turnRight = false; break;
+            case SDLK_ESCAPE:
+                if (editorenabled) {
+                    editorKeyUp();
+                } else {
+                    fadetoblack(false);
+                    wantquit = true;
+                    gamestate = GS_TITLE;
+                }
+                break;
+            case SDLK_TAB:
+                if (editorenabled) editorKeyUp();
+                break;
+            default: break;
+        }
     }
 }

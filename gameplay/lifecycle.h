@@ -1,17 +1,36 @@
 // Starting, restarting, finishing and advancing a level.
 #pragma once
 
+#include <string>
+
+struct LevelState;
+
 // Loads level curlevel of curchapter and prepares it. Returns false, with the
 // loader's message on standard error and the level in memory untouched, when
 // the file cannot be used.
 bool initlevel();
+// The file initlevel reads: "custom/<chapter>/<n>.dat" or "chapters/<chapter>/<n>.dat".
+std::string levelFilePath();
+// Makes a level whose stored fields were just read the level in play: every
+// step of initlevel after the file has been read. Its contents are taken over.
+void beginLevel(LevelState& stored);
 void restartlevel();
 void finishlevel();
 void levelmove();
 void levelinput();
 void countPortals();
 // The objective tests run while the player crosses a portal.
+// True when the player must stay where it is (a mirror won, or "nomove").
 bool mirrorTestBeforeCrossing(int room, int edge);
 void objectiveTestsAfterCrossing();
 // True for a level with no objective flag and a goal room (a page of text).
 bool isTextOnlyArea();
+
+// How many times each has taken effect since start-up. A driver of the level
+// loop reads them to tell what a frame did (won, caught, reloaded).
+struct LevelEvents {
+    int starts = 0;
+    int finishes = 0;
+    int restarts = 0;
+};
+extern LevelEvents levelEvents;
