@@ -1,7 +1,442 @@
+// The editor's chapter screens inside the title state: the custom chapter list
+// (sub-state 5), naming a new chapter (6, and 9 when there is none yet) and a
+// chapter's level list with the insertion points between levels (7).
 #include "editor/chapterscreens.h"
 
-// TODO(editor)
-void draw_editmode(bool, bool) {}
-void draw_editmodenochapter() {}
-void editScreensKeyDown() {}
-void editScreensKeyUp() {}
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <GL/gl.h>
+#include <SDL/SDL.h>
+#include <boost/filesystem.hpp>
+
+#include "editor/chaptername.h"
+#include "editor/editor.h"
+#include "editor/editorfiles.h"
+#include "gameplay/lifecycle.h"
+#include "level/readwrite.h"
+#include "progress/filesys.h"
+#include "progress/screens.h"
+#include "progress/title.h"
+#include "render/font.h"
+#include "shell/audio.h"
+#include "shell/game.h"
+#include "shell/globals.h"
+
+namespace {
+
+// Column geometry: each column hangs off its origin.
+const float rightOrigin = -0.31f;
+const float leftOrigin = -1.32f;
+const float titleY = 0.7f;
+const float firstRowY = 0.55f;
+const float rowStep = -0.15f;
+
+void textAt(float x, float y, const std::string& s) {
+    glPushMatrix();
+    glTranslatef(x, y, 0);
+    print_straight_text(s);
+    glPopMatrix();
+}
+
+void quad(float x0, float y0, float x1, float y1) {
+    glBegin(GL_QUADS);
+    glVertex2f(x0, y0);
+    glVertex2f(x1, y0);
+    glVertex2f(x1, y1);
+    glVertex2f(x0, y1);
+    glEnd();
+}
+
+// A list row: its box, then its text.
+void boxedRow(float x, float y, const std::string& s, bool highlighted) {
+    float box = highlighted ? 0.3f : 0.1f;
+    glColor4f(box, box, box, 1);
+    quad(x - 0.05f, y + 0.025f, x + 0.7f, y - 0.065f);
+    if (highlighted) glColor4f(1, 1, 1, 1);
+    else glColor4f(0.5f, 0.5f, 0.5f, 1);
+    textAt(x, y, s);
+}
+
+void columnFrame(float origin, const std::string& title, bool active) {
+    glColor4f(1, 1, 1, 1);
+    glBegin(GL_LINES);
+    glVertex2f(origin + 0.3f, 1);
+    glVertex2f(origin + 0.3f, -2);
+    glEnd();
+    if (active) glColor4f(1, 1, 1, titletick);
+    else glColor4f(0.5f, 0.5f, 0.5f, 1);
+    textAt(origin + 0.4f, titleY, title);
+}
+
+float rowX(float origin) { return origin + 0.45f; }
+float rowY(int i) { return firstRowY + rowStep * i; }
+
+int chapterCount() { return (int)customEpisodeList.size(); }
+
+int levelCountOf(int chapter) {
+    if (chapter < 0 || chapter >= chapterCount()) return 0;
+    return customEpisodeList[chapter].levelCount;
+}
+
+std::string paddedName(const std::string& name) {
+    std::string s = name.substr(0, 13);
+    s.resize(13, ' ');
+    return s;
+}
+
+void drawNameEntry() {
+    columnFrame(rightOrigin, "enter name", true);
+    float x = rowX(rightOrigin), y = rowY(0);
+    glColor4f(0.3f, 0.3f, 0.3f, 1);
+    quad(x - 0.05f, y + 0.025f, x + 0.7f, y - 0.065f);
+    glColor4f(1, 1, 1, titletick);
+    textAt(x, y, enteringname);
+}
+
+void drawChapterColumn(bool active) {
+    int S = curtitleselection2;
+    columnFrame(leftOrigin, S == -1 ? "new chapter" : "edit chapter", active);
+    float x = rowX(leftOrigin);
+    if (S == -1) glColor4f(1, 1, 1, 1);
+    else glColor4f(0.3f, 0.3f, 0.3f, 1);
+    textAt(x, firstRowY, "--new--");
+    int end = std::min(currange2_end, chapterCount());
+    for (int i = std::max(currange2_begin, 0); i < end; ++i)
+        boxedRow(x, 0.40f + rowStep * (i - currange2_begin), paddedName(customEpisodeList[i].name),
+                 i == S);
+}
+
+void drawLevelPreview() {
+    int S = curtitleselection2;
+    if (S == -1) {
+        columnFrame(rightOrigin, "enter name", false);
+        return;
+    }
+    columnFrame(rightOrigin, saveasmode ? "save episode as" : "select episode", false);
+    int n = std::min(levelCountOf(S), 10);
+    for (int k = 0; k < n; ++k) boxedRow(rowX(rightOrigin), rowY(k), "episode " + std::to_string(k), false);
+}
+
+void drawLevelList() {
+    columnFrame(rightOrigin, saveasmode ? "save episode as" : "select episode", true);
+    int L = levelCountOf(curtitleselection2);
+    int b = currange3_begin, e = std::min(currange3_end, L);
+    int sel = curtitleselection3;
+    bool insertion = beforeselection3 || afterselection3;
+    // a full window gives up one row to the insertion point
+    if (insertion && e - b >= 10) {
+        if (beforeselection3) --e;
+        else if (sel == L - 1 || sel == e - 1) ++b;
+        else --e;
+    }
+    float x = rowX(rightOrigin);
+    int row = 0;
+    auto insertRow = [&] { boxedRow(x + 0.05f, rowY(row++), "insert new", true); };
+    if (beforeselection3 && b >= e) insertRow();
+    for (int k = b; k < e; ++k) {
+        if (beforeselection3 && k == 0) insertRow();
+        boxedRow(x, rowY(row++), "episode " + std::to_string(k), !insertion && k == sel);
+        if (afterselection3 && k == sel) insertRow();
+    }
+}
+
+// The level cursor as one of 2n + 1 positions: 0 before level 0, 2k + 1 on
+// level k, 2k + 2 after level k.
+int cursorPosition() {
+    if (beforeselection3) return 0;
+    return afterselection3 ? 2 * curtitleselection3 + 2 : 2 * curtitleselection3 + 1;
+}
+
+void setCursorPosition(int p) {
+    beforeselection3 = p == 0;
+    afterselection3 = p > 0 && p % 2 == 0;
+    curtitleselection3 = p == 0 ? 0 : (p - 1) / 2;
+}
+
+void leaveTitle() {
+    wantquit = true;
+    titleLeave = true;
+}
+
+// Return on the name entry.
+void commitName() {
+    if (enteringname.empty()) return;
+    if (!validChapterName(enteringname)) {
+        std::fprintf(stderr, "\"%s\" can't be a chapter name: it must be a plain folder name\n",
+                     enteringname.c_str());
+        return;
+    }
+    std::string name = enteringname;
+    boost::system::error_code ec;
+    if (!boost::filesystem::exists("custom/" + name, ec)) {
+        if (!ensureChapterFolder(name)) {
+            getEpisodeData();
+            return;
+        }
+        if (!saveasmode) blankLevel(level);
+        if (!saveLevelFile(customLevelPath(name, 0), level)) {
+            // leave no empty chapter folder behind
+            boost::filesystem::remove("custom/" + name, ec);
+            getEpisodeData();
+            return;
+        }
+        getEpisodeData();
+    }
+    int index = findCustomChapter(name);
+    if (index < 0) {
+        std::fprintf(stderr, "Chapter %s is not among the custom chapters\n", name.c_str());
+        return;
+    }
+    curchapter = name;
+    tso = 5;
+    curtitleselection2 = index;
+    if (saveasmode) {
+        curlevel = 0;
+        curchapter = customEpisodeList[index].name;
+        episodecount = customEpisodeList[index].levelCount;
+        gamestate = GS_PLAY;
+        editmode = editorenabled = true;
+        resetlistbounds = true;
+        initlevel();
+        saveasmode = false;
+        leaveTitle();
+    }
+    curtitleselection3 = 0;
+    beforeselection3 = afterselection3 = false;
+    titleCreatedChapter = true;
+}
+
+// Select on the level list: open a level, insert a new one, or finish "save as".
+void selectLevel() {
+    int S = curtitleselection2;
+    if (S < 0 || S >= chapterCount()) return;
+    std::string name = customEpisodeList[S].name;
+    int n = customEpisodeList[S].levelCount;
+    if (!saveasmode) blankLevel(level);
+    if (!beforeselection3 && !afterselection3) {
+        int k = curtitleselection3;
+        if (k < 0 || k >= n) return;
+        if (saveasmode) {
+            bool ok = saveLevelFile(customLevelPath(name, k), level);
+            getEpisodeData();
+            if (!ok) return;
+        }
+        curlevel = k;
+        curchapter = name;
+        customchapter = editmode = editorenabled = true;
+        episodecount = n;
+    } else {
+        int at = afterselection3 ? curtitleselection3 + 1 : 0;
+        bool ok = ensureChapterFolder(name) && insertLevelFile(name, at, n, level);
+        getEpisodeData();
+        if (!ok) return;
+        curchapter = name;
+        curlevel = at;
+        customchapter = editmode = editorenabled = true;
+        int c = findCustomChapter(name);
+        episodecount = c >= 0 ? customEpisodeList[c].levelCount : n + 1;
+    }
+    if (!saveasmode) fadetoblack(true);
+    initlevel();
+    resetlistbounds = true;
+    saveasmode = false;
+    editmode = true;
+    gamestate = GS_PLAY;
+    leaveTitle();
+}
+
+void chapterListKey(bool prev, bool next, bool select, SDLKey sym) {
+    int n = chapterCount();
+    int& S = curtitleselection2;
+    if (next) {
+        if (n > 0) S = (S + 1) % n;
+    } else if (prev) {
+        if (S > 0) --S;
+        else if (S == 0) S = -1;
+        else S = n - 1;
+    } else if (select) {
+        if (S == -1) {
+            enteringname.clear();
+            tso = 6;
+        } else if (S < n) {
+            tso = 7;
+            curtitleselection3 = 0;
+            beforeselection3 = true;
+            afterselection3 = false;
+            titleEnteredChapter = true;
+        }
+    } else if (!saveasmode) {
+        playsound(0);
+        tso = 0;
+    } else if (sym == SDLK_ESCAPE) {
+        curtitleselection2 = curtitleselection2old;
+        curtitleselection3 = curtitleselection3old;
+        beforeselection3 = afterselection3 = false;
+        gamestate = GS_PLAY;
+        saveasmode = false;
+        playsound(0);
+        leaveTitle();
+    }
+}
+
+void levelListKey(bool prev, bool next, bool select, bool back, SDLKey sym) {
+    int positions = 2 * levelCountOf(curtitleselection2) + 1;
+    if (next) {
+        setCursorPosition((cursorPosition() + 1) % positions);
+    } else if (prev) {
+        setCursorPosition((cursorPosition() + positions - 1) % positions);
+    } else if (back) {
+        tso = 5;
+        playsound(0);
+    } else if (select && sym != SDLK_RIGHT) {
+        selectLevel();
+    }
+}
+
+}  // namespace
+
+void adjustListWindows(bool enteredChapter, bool createdChapter) {
+    int K = chapterCount();
+    int& S = curtitleselection2;
+    if (S >= K) S = K - 1;
+    if (resetlistbounds) {
+        curtitleselection3 = 0;
+        currange2_begin = 0;
+        S = K == 0 ? -1 : 0;
+        currange2_end = std::min(std::max(S, 0) + 9, K);
+    }
+    int L = levelCountOf(std::max(S, 0));
+    if (resetlistbounds || enteredChapter) {
+        afterselection3 = false;
+        beforeselection3 = true;
+        curtitleselection3 = 0;
+        currange3_begin = 0;
+        currange3_end = std::min(L, 10);
+    }
+    if (S >= 0 && S < currange2_begin) {
+        currange2_begin = S;
+        currange2_end = std::min(S + 9, K);
+    }
+    if (S >= currange2_end) {
+        currange2_begin = std::max(S - 8, 0);
+        currange2_end = std::min(currange2_begin + 9, K);
+    }
+    if (S >= 0) {
+        if (L < currange3_end || (currange3_end - currange3_begin < 9 && currange3_end < L)) {
+            curtitleselection3 = 0;
+            currange3_begin = 0;
+            currange3_end = std::min(L, 10);
+        }
+        if (curtitleselection3 < currange3_begin) {
+            currange3_begin = curtitleselection3;
+            currange3_end = std::min(currange3_begin + 10, L);
+        } else if (curtitleselection3 >= currange3_end) {
+            currange3_begin = std::max(curtitleselection3 - 9, 0);
+            currange3_end = std::min(currange3_begin + 10, L);
+        }
+    }
+    if (createdChapter && currange2_begin == 0)
+        currange2_end = std::min(std::max(std::max(S, 0) - 8, 0) + 9, K);
+    resetlistbounds = false;
+    if (titletick < 1) titletick += 0.01f;
+}
+
+void drawEditScreen() {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    switch (tso) {
+    case 5:
+        drawLevelPreview();
+        drawChapterColumn(true);
+        break;
+    case 6:
+        drawNameEntry();
+        drawChapterColumn(false);
+        break;
+    case 7:
+        drawLevelList();
+        drawChapterColumn(false);
+        break;
+    default:
+        break;
+    }
+    glPopMatrix();
+}
+
+void drawNoChapterScreen() {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    drawNameEntry();
+    columnFrame(leftOrigin, "new chapter", false);
+    glColor4f(1, 1, 1, 1);
+    textAt(rowX(leftOrigin), firstRowY, "--new--");
+    glPopMatrix();
+}
+
+void draw_editmode(bool enteredChapter, bool createdChapter) {
+    if (tso >= 5 && tso <= 7) adjustListWindows(enteredChapter, createdChapter);
+    drawEditScreen();
+    SDL_GL_SwapBuffers();
+}
+
+void draw_editmodenochapter() {
+    drawNoChapterScreen();
+    if (titletick < 1) titletick += 0.01f;
+    SDL_GL_SwapBuffers();
+}
+
+void editScreensKeyDown() {
+    if (tso != 6 && tso != 9) return;
+    const SDL_keysym& ks = event.key.keysym;
+    if (ks.sym == SDLK_BACKSPACE) {
+        if (!enteringname.empty()) enteringname.pop_back();
+    } else if (ks.sym == SDLK_RETURN) {
+        commitName();
+    } else if (ks.unicode >= 1 && ks.unicode <= 127) {
+        enteringname.push_back((char)std::tolower((int)ks.unicode));
+        if (enteringname.size() > 13) enteringname.resize(13);
+    }
+}
+
+void editScreensKeyUp() {
+    SDLKey sym = event.key.keysym.sym;
+    bool prev = sym == SDLK_UP || sym == SDLK_LEFTBRACKET;
+    bool next = sym == SDLK_DOWN || sym == SDLK_RIGHTBRACKET;
+    bool select = sym == SDLK_SPACE || sym == SDLK_RETURN || sym == SDLK_RIGHT;
+    bool back = sym == SDLK_ESCAPE || sym == SDLK_LEFT;
+    if (select && ignorenextspaceup) {
+        ignorenextspaceup = false;
+        return;
+    }
+    if (prev || next) playsound(0);
+    switch (tso) {
+    case 5:
+        if (prev || next || select || back) chapterListKey(prev, next, select, sym);
+        break;
+    case 6:
+        if (back) {
+            tso = 5;
+            playsound(0);
+        }
+        break;
+    case 9:
+        if (back) {
+            tso = 0;
+            playsound(0);
+        }
+        break;
+    case 7:
+        levelListKey(prev, next, select, back, sym);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,6 +1,494 @@
-#include "editor/editor.h"
+// The editor's keys: routing of key events in play, the page actions, and the
+// file operations of the file page.
+#include <cctype>
+#include <cstdio>
 
-// TODO(editor): keys.
-void EditorState::input(char) {}
-void editorKeyDown() {}
-void editorKeyUp() {}
+#include <GL/gl.h>
+#include <SDL/SDL.h>
+
+#include "editor/editor.h"
+#include "editor/editorfiles.h"
+#include "gameplay/lifecycle.h"
+#include "gameplay/scales.h"
+#include "level/readwrite.h"
+#include "progress/filesys.h"
+#include "progress/screens.h"
+#include "render/shapes.h"
+#include "shell/audio.h"
+#include "shell/globals.h"
+
+namespace {
+
+int pageRowCount(const EditorState& e);
+
+void stepRow(EditorState& e, char key) {
+    int n = pageRowCount(e);
+    if (n <= 0) {
+        // nothing to choose from: keep the band on the first row
+        e.selection = 0;
+        return;
+    }
+    if (e.selection < 0) e.selection = 0;
+    if (key == '[') e.selection = (e.selection + n - 1) % n;
+    else e.selection = (e.selection + 1) % n;
+}
+
+// Objective kinds as the pages name them.
+enum Objective { ObjExplore, ObjVisit, ObjMirror, ObjTimer, ObjText, ObjOther };
+
+Objective objectiveOf(const LevelParams& p) {
+    if (p.explore) return ObjExplore;
+    if (p.visit) return ObjVisit;
+    if (p.mirror) return ObjMirror;
+    if (p.timer) return ObjTimer;
+    return p.goalRoom != -1 ? ObjText : ObjOther;
+}
+
+int objectiveRows(const LevelParams& p) {
+    switch (objectiveOf(p)) {
+    case ObjExplore: return 4;
+    case ObjVisit: return 5;
+    case ObjMirror:
+    case ObjTimer: return 2;
+    default: return 1;
+    }
+}
+
+int entityRows(int type) {
+    switch (type) {
+    case 1: case 2: case 3: case 12: case 14: case 15: return 2;
+    case 0: case 6: case 7: case 8: case 9: case 10: case 11: return 1;
+    case 4: case 5: return 3;
+    default: return 0;  // 13 and unknown types
+    }
+}
+
+Entity& currentEntity() { return level.entityData.entities[level.player.room]; }
+
+int pageRowCount(const EditorState& e) {
+    switch (e.page) {
+    case FileMenu: return 5;
+    case ColourChart: return 10;
+    case LevelObjectives: return objectiveRows(level.params);
+    case EntityChooser: return entityRows(currentEntity().type);
+    case OtherMode: return 2;
+    default: return 0;
+    }
+}
+
+Portal currentPortal(const EditorState& e) { return Portal{level.player.room, e.currentEdge}; }
+
+int currentEdgeCount() { return shapesize[level.rooms[level.player.room].shape]; }
+
+// z and c step the selected edge; a mirrored view swaps their directions.
+void stepEdge(EditorState& e, char key) {
+    int m = currentEdgeCount();
+    bool forward = (key == 'c') == level.player.parity;
+    e.currentEdge = forward ? (e.currentEdge + 1) % m : (e.currentEdge + m - 1) % m;
+}
+
+void toggleEdgeOpaque(EditorState& e) {
+    Room& r = level.rooms[level.player.room];
+    r.edgeOpaque[e.currentEdge] = !r.edgeOpaque[e.currentEdge];
+}
+
+// Leaves the level loop for the chapter screens in sub-state t.
+void leaveForScreens(int t) {
+    tso = t;
+    wantquit = true;
+    gamestate = GS_TITLE;
+    ignorenextspaceup = true;
+}
+
+void deleteCurrentLevel(EditorState& e) {
+    playsound(0);
+    e.confirmDelete = false;
+    bool ok;
+    if (episodecount <= 1) ok = deleteDir("custom/" + curchapter);
+    else ok = deleteLevelFile(curchapter, curlevel, episodecount);
+    getEpisodeData();
+    if (!ok) {
+        // Stay in the editor with the level in memory; the chapter now has
+        // whatever the file operations left, so follow the re-read list.
+        int c = findCustomChapter(curchapter);
+        if (c >= 0) episodecount = customEpisodeList[c].levelCount;
+        return;
+    }
+    resetlistbounds = true;
+    enteringname.clear();
+    if (episodecount <= 1) {
+        if (customEpisodeList.empty()) {
+            leaveForScreens(9);
+            return;
+        }
+    } else {
+        --episodecount;
+    }
+    curtitleselection2 = 0;
+    curtitleselection3 = 0;
+    leaveForScreens(5);
+}
+
+void fileMenuKey(EditorState& e, char key) {
+    if (key == '[' || key == ']') {
+        stepRow(e, key);
+        if (e.selection == 4) e.confirmDelete = false;
+        return;
+    }
+    if (key != ' ') return;
+    switch (e.selection) {
+    case 0:
+        playsound(0);
+        initlevel();
+        break;
+    case 1:
+        playsound(0);
+        saveLevelFile(customLevelPath(curchapter, curlevel), level);
+        break;
+    case 2:
+        wantquit = true;
+        playsound(0);
+        curtitleselection2old = curtitleselection2;
+        gamestate = GS_TITLE;
+        tso = 7;
+        saveasmode = true;
+        curtitleselection3old = curtitleselection3;
+        ignorenextspaceup = true;
+        break;
+    case 3:
+        playsound(0);
+        blankLevel(level);
+        break;
+    case 4:
+        if (!e.confirmDelete) e.confirmDelete = true;
+        else deleteCurrentLevel(e);
+        break;
+    }
+}
+
+// Adds d to a colour component in double precision, kept within 0 and 1.
+void nudge(float& c, double d) {
+    double v = (double)c + d;
+    if (v > 1) v = 1;
+    if (v < 0) v = 0;
+    c = (float)v;
+}
+
+void colourChartKey(EditorState& e, char key) {
+    if (key == '[' || key == ']') {
+        stepRow(e, key);
+        return;
+    }
+    ColourScheme& cs = level.colours;
+    if (e.selection >= 0 && e.selection <= 5) {
+        float* colours[6] = {cs.outline, cs.unreachedOdd, cs.unreachedEven,
+                             cs.visitedOdd, cs.visitedEven, cs.background};
+        float* c = colours[e.selection];
+        switch (key) {
+        case 'q': nudge(c[0], 0.1); break;
+        case 'a': nudge(c[0], -0.1); break;
+        case 'w': nudge(c[1], 0.1); break;
+        case 's': nudge(c[1], -0.1); break;
+        case 'e': nudge(c[2], 0.1); break;
+        case 'd': nudge(c[2], -0.1); break;
+        default: return;
+        }
+        if (e.selection == 5) glClearColor(cs.background[0], cs.background[1], cs.background[2], 1);
+        return;
+    }
+    if (key != ' ') return;
+    switch (e.selection) {
+    case 6: cs.edgeTransparency = !cs.edgeTransparency; break;
+    case 7: cs.roomTransparency = !cs.roomTransparency; break;
+    case 8: cs.entityTransparency = !cs.entityTransparency; break;
+    case 9: cs.hideReflections = !cs.hideReflections; break;
+    }
+}
+
+void nextObjective(LevelParams& p) {
+    if (p.explore) {
+        p.explore = false;
+        p.goalOrient = -1;
+        p.goalScale = -1;
+        p.objectiveArg = 0;
+        p.visit = true;
+    } else if (p.visit) {
+        p.visit = false;
+        p.mirror = true;
+        p.objectiveArg = 0;
+    } else if (p.mirror) {
+        p.mirror = false;
+        p.timer = true;
+    } else if (p.timer) {
+        p.timer = false;
+    } else if (p.goalRoom != 0) {
+        p.goalRoom = 0;
+        p.explore = true;
+    } else {
+        p.goalRoom = -1;
+    }
+}
+
+void objectivesKey(EditorState& e, char key) {
+    if (key == '[' || key == ']') {
+        stepRow(e, key);
+        return;
+    }
+    LevelParams& p = level.params;
+    if (e.selection == 0) {
+        if (key == ' ') nextObjective(p);
+        return;
+    }
+    switch (objectiveOf(p)) {
+    case ObjExplore:
+        if (e.selection == 1) {
+            if (key == 'q' && p.exploreCount > 0) --p.exploreCount;
+            if (key == 'e') ++p.exploreCount;
+        } else if (key == ' ' && (e.selection == 2 || e.selection == 3)) {
+            if (e.selection == 2) p.exploreOrient = !p.exploreOrient;
+            else p.exploreScale = !p.exploreScale;
+            p.exploreBoth = p.exploreOrient && p.exploreScale;
+        }
+        break;
+    case ObjVisit:
+        if (e.selection == 1) {
+            if (key == ' ') p.goalRoom = level.player.room;
+            // any key refreshes the required orientation and size that are on
+            if (p.goalOrient >= 0) p.goalOrient = level.player.parity ? 1 : 0;
+            if (p.goalScale >= 0) p.goalScale = getscalevisit(level.player.scale);
+        } else if (key == ' ') {
+            if (e.selection == 2)
+                p.goalOrient = p.goalOrient < 0 ? (level.player.parity ? 1 : 0) : -1;
+            else if (e.selection == 3)
+                p.goalScale = p.goalScale < 0 ? getscalevisit(level.player.scale) : -1;
+            else if (e.selection == 4)
+                p.objectiveArg = p.objectiveArg == 0 ? 1 : (p.objectiveArg > 0 ? -1 : 0);
+        }
+        break;
+    case ObjMirror:
+        if (e.selection == 1 && key == ' ') p.objectiveArg = p.objectiveArg != 5 ? 5 : 0;
+        break;
+    case ObjTimer:
+        if (e.selection == 1) {
+            if (key == 'q') p.objectiveArg = p.objectiveArg - 20 < 0 ? 0 : p.objectiveArg - 20;
+            if (key == 'e') p.objectiveArg += 20;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void nextEntityType(Entity& en) {
+    en.x = en.y = en.x2 = en.y2 = en.angle = en.spare = 0;
+    switch (en.type) {
+    case 0: en.type = 1; en.speed = 0.02f; break;
+    case 1: en.type = 2; en.speed = 0.02f; break;
+    case 2: en.type = 3; en.speed = 0.1f; break;
+    case 3: en.type = 4; en.speed = 0.02f; break;
+    case 4: en.type = 5; en.speed = 0.02f; en.angle = level.player.angle; break;
+    case 5: case 6: case 7: case 8: case 9: case 10: en.type += 1; break;
+    case 11: en.type = 12; en.speed = 0.1f; break;
+    case 12: en.type = 14; en.speed = 0.02f; break;
+    case 14: en.type = 15; en.speed = 0.02f; break;
+    case 15: en.type = 0; break;
+    default: break;  // 13 and unknown types keep their type
+    }
+}
+
+bool isChaser(int type) {
+    switch (type) {
+    case 1: case 2: case 4: case 5: case 12: case 14: case 15: return true;
+    default: return false;
+    }
+}
+
+void entityKey(EditorState& e, char key) {
+    if (key == '[' || key == ']') {
+        stepRow(e, key);
+        return;
+    }
+    Entity& en = currentEntity();
+    if (e.selection == 0) {
+        if (key == ' ') nextEntityType(en);
+        return;
+    }
+    if (e.selection >= entityRows(en.type)) return;
+    if (e.selection == 1) {
+        if (en.type == 3) {
+            if (key == 'q') en.speed = (float)((double)en.speed - 0.05);
+            if (key == 'e') en.speed = (float)((double)en.speed + 0.05);
+        } else if (isChaser(en.type)) {
+            if (key == 'q') {
+                double v = (double)en.speed * 0.9;
+                en.speed = v < 0.02 ? 0.0f : (float)v;
+            }
+            if (key == 'e') en.speed = en.speed >= 0.01f ? (float)((double)en.speed * 1.1) : 0.02f;
+        }
+        return;
+    }
+    if (e.selection == 2 && en.type == 4) {
+        if (key == 'q') en.x2 = en.x2 > 10 ? 2.5f : (en.x2 <= 5 ? 7.5f : 12.5f);
+        if (key == 'e' || key == ' ') en.x2 = en.x2 > 10 ? 7.5f : (en.x2 <= 5 ? 12.5f : 2.5f);
+    } else if (e.selection == 2 && en.type == 5) {
+        if (key == 'q') en.angle = (float)((double)en.angle - 0.1);
+        if (key == 'e') en.angle = (float)((double)en.angle + 0.1);
+    }
+}
+
+void roomAdderKey(EditorState& e, char key) {
+    switch (key) {
+    case 'q': e.newRoomShape = (e.newRoomShape + 31) % 32; e.newRoomEdge = 0; break;
+    case 'e': e.newRoomShape = (e.newRoomShape + 1) % 32; e.newRoomEdge = 0; break;
+    case 'a': {
+        int n = shapesize[e.newRoomShape];
+        e.newRoomEdge = (e.newRoomEdge + n - 1) % n;
+        break;
+    }
+    case 'd': e.newRoomEdge = (e.newRoomEdge + 1) % shapesize[e.newRoomShape]; break;
+    case 'z': case 'c': stepEdge(e, key); break;
+    case ' ':
+        e.addRoom(currentPortal(e), e.newRoomShape, e.newRoomEdge, e.evenPortal, e.opaquePortal);
+        break;
+    case 'r': e.removePortal(currentPortal(e)); break;
+    case 'f': e.evenPortal = !e.evenPortal; break;
+    case 'v': e.opaquePortal = !e.opaquePortal; break;
+    case 't': toggleEdgeOpaque(e); break;
+    }
+}
+
+void portalModeKey(EditorState& e, char key) {
+    switch (key) {
+    case 'z': case 'c': stepEdge(e, key); break;
+    case 'x': e.markedPortal = currentPortal(e); break;
+    case ' ': e.addPortal(currentPortal(e), e.markedPortal, e.evenPortal, e.opaquePortal); break;
+    case 'r': e.removePortal(currentPortal(e)); break;
+    case 'f': e.evenPortal = !e.evenPortal; break;
+    case 'v': e.opaquePortal = !e.opaquePortal; break;
+    case 't': toggleEdgeOpaque(e); break;
+    }
+}
+
+void otherModeKey(EditorState& e, char key) {
+    if (key == '[' || key == ']') {
+        e.selection = e.selection == 0 ? 1 : 0;
+        return;
+    }
+    if (e.selection == 0) {
+        if (key == 'q') level.player.scale = (float)((double)level.player.scale * 1.1);
+        if (key == 'e') level.player.scale = (float)((double)level.player.scale / 1.1);
+    } else if (e.selection == 1) {
+        int& m = level.params.music;
+        if (key == 'q' || key == 'e') {
+            m = key == 'q' ? (m + 37) % 38 : (m + 1) % 38;
+            if (m < 0) m += 38;
+            loadtrack(m);
+        }
+    }
+}
+
+// 1 and 2: the previous or next level of the chapter, read from its file.
+void stepLevel(int delta) {
+    if (episodecount < 1) return;
+    int oldLevel = curlevel, oldRow = curtitleselection3;
+    curlevel = ((curlevel + delta) % episodecount + episodecount) % episodecount;
+    curtitleselection3 = curlevel;
+    if (!initlevel()) {
+        // the level in memory is still the old one: keep it tied to its own file
+        curlevel = oldLevel;
+        curtitleselection3 = oldRow;
+        return;
+    }
+    editor.selection = 0;
+}
+
+// Typing on the prelude-text page.
+void textEntry(const SDL_keysym& ks) {
+    if (!editmode || editor.page != TextChooser) return;
+    std::string& t = level.text;
+    if (ks.sym == SDLK_BACKSPACE) {
+        if (!t.empty()) t.pop_back();
+    } else if (ks.sym == SDLK_RETURN) {
+        t.append(16 - t.size() % 16, ' ');
+    } else if (ks.unicode >= 1 && ks.unicode <= 127) {
+        t.push_back((char)std::tolower((int)ks.unicode));
+        if (t.size() > 176) t.resize(176);
+    }
+}
+
+}  // namespace
+
+void EditorState::input(char key) {
+    if (!editmode) return;
+    switch (page) {
+    case FileMenu: fileMenuKey(*this, key); break;
+    case ColourChart: colourChartKey(*this, key); break;
+    case LevelObjectives: objectivesKey(*this, key); break;
+    case EntityChooser: entityKey(*this, key); break;
+    case TextChooser: break;
+    case RoomAdder: roomAdderKey(*this, key); break;
+    case PortalMode: portalModeKey(*this, key); break;
+    case OtherMode: otherModeKey(*this, key); break;
+    }
+}
+
+void editorKeyDown() {
+    const SDL_keysym& ks = event.key.keysym;
+    switch (ks.sym) {
+    case SDLK_RETURN:
+    case SDLK_SPACE:
+        editor.input(' ');
+        break;
+    case SDLK_LEFTBRACKET: case SDLK_RIGHTBRACKET:
+    case SDLK_a: case SDLK_c: case SDLK_d: case SDLK_e: case SDLK_f: case SDLK_q: case SDLK_r:
+    case SDLK_s: case SDLK_t: case SDLK_v: case SDLK_w: case SDLK_x: case SDLK_z:
+        editor.input((char)ks.sym);
+        break;
+    case SDLK_1:
+    case SDLK_2:
+        if (editmode && editor.page != TextChooser) stepLevel(ks.sym == SDLK_1 ? -1 : 1);
+        break;
+    case SDLK_m:
+        if (editmode) editor.moveEntities = !editor.moveEntities;
+        break;
+    case SDLK_F1:
+        if (editor.page != FileMenu) {
+            editor.selection = 0;
+            editor.page = FileMenu;
+        }
+        break;
+    case SDLK_F2: editor.setPage(ColourChart); break;
+    case SDLK_F3: editor.setPage(LevelObjectives); break;
+    case SDLK_F4: editor.setPage(EntityChooser); break;
+    case SDLK_F5: editor.setPage(TextChooser); break;
+    case SDLK_F6: editor.setPage(RoomAdder); break;
+    case SDLK_F7: editor.setPage(PortalMode); break;
+    case SDLK_F8: editor.setPage(OtherMode); break;
+    default:
+        break;
+    }
+    textEntry(ks);
+}
+
+void editorKeyUp() {
+    if (!editorenabled) return;
+    switch (event.key.keysym.sym) {
+    case SDLK_TAB:
+        editmode = !editmode;
+        if (editmode) editor.currentEdge = 0;
+        break;
+    case SDLK_ESCAPE:
+        if (!editmode) {
+            editmode = true;
+        } else if (editor.page != FileMenu) {
+            editor.page = FileMenu;
+            editor.selection = 1;
+        } else {
+            wantquit = true;
+            gamestate = GS_TITLE;
+        }
+        break;
+    default:
+        break;
+    }
+}

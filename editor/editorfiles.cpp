@@ -1,0 +1,66 @@
+#include "editor/editorfiles.h"
+
+#include <cstdio>
+
+#include <boost/filesystem.hpp>
+
+#include "level/readwrite.h"
+#include "progress/filesys.h"
+#include "shell/stringify.h"
+
+namespace fs = boost::filesystem;
+
+std::string customLevelPath(const std::string& chapter, int n) {
+    return "custom/" + chapter + "/" + stringify(n) + ".dat";
+}
+
+int findCustomChapter(const std::string& name) {
+    for (size_t i = 0; i < customEpisodeList.size(); ++i)
+        if (customEpisodeList[i].name == name) return (int)i;
+    return -1;
+}
+
+// Moves files back down after a partial shift up: j+1 -> j for j in [from, to).
+static void undoShiftUp(const std::string& chapter, int from, int to) {
+    for (int j = from; j < to; ++j)
+        if (!renameFile(customLevelPath(chapter, j + 1), customLevelPath(chapter, j))) return;
+}
+
+bool shiftLevelsUp(const std::string& chapter, int at, int count) {
+    for (int j = count - 1; j >= at; --j) {
+        if (!renameFile(customLevelPath(chapter, j), customLevelPath(chapter, j + 1))) {
+            undoShiftUp(chapter, j + 1, count);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool insertLevelFile(const std::string& chapter, int at, int count, const LevelState& l) {
+    if (!shiftLevelsUp(chapter, at, count)) return false;
+    if (!saveLevelFile(customLevelPath(chapter, at), l)) {
+        undoShiftUp(chapter, at, count);
+        return false;
+    }
+    return true;
+}
+
+bool deleteLevelFile(const std::string& chapter, int n, int count) {
+    if (!deleteDir(customLevelPath(chapter, n))) return false;
+    for (int k = n + 1; k < count; ++k)
+        if (!renameFile(customLevelPath(chapter, k), customLevelPath(chapter, k - 1))) return false;
+    return true;
+}
+
+bool ensureChapterFolder(const std::string& chapter) {
+    boost::system::error_code ec;
+    fs::path dir = fs::path("custom") / chapter;
+    if (fs::is_directory(dir, ec)) return true;
+    fs::create_directory(dir, ec);
+    if (ec || !fs::is_directory(dir)) {
+        std::fprintf(stderr, "Couldn't create folder %s: %s\n", dir.string().c_str(),
+                     ec ? ec.message().c_str() : "not a folder");
+        return false;
+    }
+    return true;
+}
