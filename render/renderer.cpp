@@ -1,5 +1,177 @@
 #include "render/renderer.h"
 
-// TODO(render)
-void levelshow() {}
-void RenderRoom(int, int, int, int, bool, bool, float, float, float) {}
+#include <algorithm>
+#include <cmath>
+
+#include <GL/gl.h>
+
+#include "editor/editor.h"
+#include "gameplay/scales.h"
+#include "level/levelstructs.h"
+#include "render/entitydraw.h"
+#include "render/mathstuff.h"
+#include "render/outlines.h"
+#include "render/shapes.h"
+#include "shell/globals.h"
+
+namespace {
+
+// The loader keeps bad portals out, but the renderer still never indexes past
+// its tables: a room is drawable only when every per-room table holds it.
+bool drawableRoom(int r) {
+    if (r < 0 || r >= ROOMCOUNT) return false;
+    if ((size_t)r >= level.rooms.size() || (size_t)r >= level.entityData.entities.size() ||
+        (size_t)r >= level.portalCounts.size() || (size_t)r >= level.roomRatios.shape()[0] ||
+        (size_t)r >= level.visited.shape()[0] || r >= lastroomcountallocated)
+        return false;
+    int k = level.rooms[r].shape;
+    return k >= 0 && k < 32;
+}
+
+bool edgeOf(int r, int j) { return j >= 0 && j < shapesize[level.rooms[r].shape]; }
+
+float degrees(float radians) { return (float)(radians * RAD_TO_DEG); }
+
+// The player's heading mark, in the coordinates of the room being drawn.
+void headingMark() {
+    const PlayerPos& p = level.player;
+    glBegin(GL_LINES);
+    glVertex2f(p.x, p.y);
+    glVertex2f(p.x + cosf(p.angle) * pl_s / p.scale, p.y + sinf(p.angle) * pl_s / p.scale);
+    glEnd();
+}
+
+}  // namespace
+
+void levelshow() {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glLoadIdentity();
+    glPushMatrix();
+
+    const PlayerPos& p = level.player;
+    const int room = p.room;
+    if (!drawableRoom(room)) {
+        glPopMatrix();
+        return;
+    }
+    const Room& rm = level.rooms[room];
+    const int n = shapesize[rm.shape];
+
+    // View: the player at the origin, heading up, magnified by its scale.
+    glScalef(p.scale, p.scale, 1);
+    if (!p.parity) glMultMatrixf(flip_x);
+    glRotatef((float)(-p.angle * RAD_TO_DEG + 90.0), 0, 0, 1);
+    glTranslatef(-p.x, -p.y, 0);
+
+    // Every portal of the player's own room is looked through, opaque or not.
+    for (int i = n - 1; i >= 0; --i) {
+        if (!rm.edgePortal[i]) continue;
+        RenderRoom(rm.edgeRoom[i], room, rm.edgeEdge[i], i, rm.edgeEven[i], p.parity != rm.edgeEven[i],
+                   MAXDEPTH / level.portalCounts[room], 0, p.scale);
+    }
+
+    const int c = getscaleexplore(p.scale);
+    const float* fill;
+    if (p.parity)
+        fill = level.visited[room][c][0] ? level.colours.visitedOdd : level.colours.unreachedOdd;
+    else
+        fill = level.visited[room][c][1] ? level.colours.visitedEven : level.colours.unreachedEven;
+    glColor3fv(fill);
+    glCallList(level.shapeLists + rm.shape);
+
+    glColor3fv(level.colours.outline);
+    glCallList(level.outlineLists + room);
+
+    drawEntity(level.entityData.entities[room], 1, !p.parity);
+
+    c_player[3] = 1;
+    glColor4fv(c_player);
+    headingMark();
+
+    if (editmode && (editor.page == RoomAdder || editor.page == PortalMode) &&
+        edgeOf(room, editor.currentEdge)) {
+        int e = editor.currentEdge;
+        glColor3f(0, 0.7f, 0);
+        glBegin(GL_TRIANGLES);
+        glVertex2f(p.x, p.y);
+        glVertex2f(shapeX(rm.shape, e), shapeY(rm.shape, e));
+        glVertex2f(shapeX(rm.shape, e + 1), shapeY(rm.shape, e + 1));
+        glEnd();
+    }
+
+    glPopMatrix();
+}
+
+void RenderRoom(int room, int fromRoom, int edge, int fromEdge, bool even, bool side,
+                float budget, float realDepth, float drawnScale) {
+    if (!drawableRoom(room) || !drawableRoom(fromRoom) || !edgeOf(room, edge) ||
+        !edgeOf(fromRoom, fromEdge))
+        return;
+    glPushMatrix();
+
+    const Room& rm = level.rooms[room];
+    const int fromShape = level.rooms[fromRoom].shape, shape = rm.shape;
+    const float p0x = shapeX(fromShape, fromEdge), p0y = shapeY(fromShape, fromEdge);
+    const float p1x = shapeX(fromShape, fromEdge + 1), p1y = shapeY(fromShape, fromEdge + 1);
+    const float q0x = shapeX(shape, edge), q0y = shapeY(shape, edge);
+    const float q1x = shapeX(shape, edge + 1), q1y = shapeY(shape, edge + 1);
+    const float aP = atan2f(p1y - p0y, p1x - p0x);
+    const float aQ = atan2f(q1y - q0y, q1x - q0x);
+
+    // Lay this room's edge onto the edge of the room in front: against it for an
+    // even portal, through a mirror for an odd one.
+    if (even) {
+        glTranslatef(p0x, p0y, 0);
+        glRotatef(degrees(aP - aQ + Pi), 0, 0, 1);
+    } else {
+        glTranslatef(p1x, p1y, 0);
+        glMultMatrixf(flip_y);
+        glRotatef(degrees(-aQ - aP), 0, 0, 1);
+    }
+    const float s = level.roomRatios[fromRoom][fromEdge];
+    if (s != 1.0f) glScalef(s, s, 1);
+    const float scaleHere = s * drawnScale;
+    glTranslatef(-q1x, -q1y, 0);
+
+    // Deeper rooms first, so nearer copies cover them.
+    const int n = shapesize[shape];
+    if (budget >= 1 && MAXREALDEPTH - 1 > realDepth) {
+        const float childBudget = (budget - 1) / (level.portalCounts[room] - 0.99f);
+        for (int i = n - 1; i >= 0; --i) {
+            if (i == edge || !rm.edgePortal[i] || rm.edgeOpaque[i]) continue;
+            RenderRoom(rm.edgeRoom[i], room, rm.edgeEdge[i], i, rm.edgeEven[i],
+                       rm.edgeEven[i] ? side : !side, childBudget, realDepth + 1, scaleHere);
+        }
+    }
+
+    // Fade with whichever limit is nearer. A negative share (only possible from
+    // a one-sided portal) counts as fully faded instead of giving NaN.
+    const float share = std::min(budget / MAXDEPTH, (MAXREALDEPTH - realDepth) / MAXREALDEPTH);
+    const float a = sqrtf(0.9f * fmaxf(share, 0.0f));
+
+    ColourScheme& col = level.colours;
+    const int c = getscaleexplore(scaleHere);
+    float* fill;
+    if (side)
+        fill = level.visited[room][c][1] ? col.visitedEven : col.unreachedEven;
+    else
+        fill = level.visited[room][c][0] ? col.visitedOdd : col.unreachedOdd;
+    fill[3] = col.roomTransparency ? a : 1;
+    glColor4fv(fill);
+    glCallList(level.shapeLists + shape);
+
+    col.outline[3] = col.edgeTransparency ? a : 1;
+    glColor4fv(col.outline);
+    glCallList(level.outlineLists + room);
+
+    const Entity& ent = level.entityData.entities[room];
+    if (ent.type != 0) drawEntity(ent, col.entityTransparency ? a : 1, side);
+
+    if (room == level.player.room && !col.hideReflections) {
+        c_player[3] = a;
+        glColor4fv(c_player);
+        headingMark();
+    }
+
+    glPopMatrix();
+}
