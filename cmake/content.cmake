@@ -1,0 +1,61 @@
+# The shipped content, made at build time into the data folder:
+#   levels/<chapter>/<n>.lua  ->  data/chapters/<chapter>/<n>.dat   (lumenfold-level build)
+#   tools/synth               ->  data/ogg/0.ogg .. 37.ogg, data/wav/1.wav
+
+# Music and the interface sound.
+add_executable(lumenfold-synth tools/synth/main.cpp tools/synth/music.cpp)
+target_include_directories(lumenfold-synth PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(lumenfold-synth PRIVATE lumenfold_audiogen)
+
+set(AUDIO_OUTPUTS ${LUMENFOLD_DATA_DIR}/wav/1.wav)
+foreach(track RANGE 0 37)
+  list(APPEND AUDIO_OUTPUTS ${LUMENFOLD_DATA_DIR}/ogg/${track}.ogg)
+endforeach()
+add_custom_command(OUTPUT ${AUDIO_OUTPUTS}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${LUMENFOLD_DATA_DIR}/ogg ${LUMENFOLD_DATA_DIR}/wav
+  COMMAND lumenfold-synth ${LUMENFOLD_DATA_DIR}
+  DEPENDS lumenfold-synth
+  COMMENT "Composing the music and the interface sound"
+  VERBATIM)
+add_custom_target(music ALL DEPENDS ${AUDIO_OUTPUTS})
+
+# Levels: one source per level, numbered from 0 in each chapter folder. A
+# chapter.lua beside them holds what the chapter's levels share.
+if(TARGET lumenfold-level)
+  file(GLOB LEVEL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/levels/*/*.lua)
+  set(LEVEL_OUTPUTS)
+  foreach(src ${LEVEL_SOURCES})
+    get_filename_component(number ${src} NAME_WE)
+    if(NOT number MATCHES "^[0-9]+$")
+      continue()
+    endif()
+    get_filename_component(dir ${src} DIRECTORY)
+    get_filename_component(chapter ${dir} NAME)
+    set(out ${LUMENFOLD_DATA_DIR}/chapters/${chapter}/${number}.dat)
+    set(deps ${src} lumenfold-level)
+    if(EXISTS ${dir}/chapter.lua)
+      list(APPEND deps ${dir}/chapter.lua)
+    endif()
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${LUMENFOLD_DATA_DIR}/chapters/${chapter}
+      COMMAND lumenfold-level build ${src} ${out}
+      DEPENDS ${deps}
+      VERBATIM)
+    list(APPEND LEVEL_OUTPUTS ${out})
+  endforeach()
+  add_custom_target(levels ALL DEPENDS ${LEVEL_OUTPUTS})
+endif()
+
+# The music test decodes the tracks it checks; the test targets are made after
+# this file is read, so link them once the directory is complete.
+pkg_check_modules(VORBISFILE IMPORTED_TARGET vorbisfile)
+function(lumenfold_link_music_tests)
+  file(GLOB music_tests ${CMAKE_SOURCE_DIR}/tests/test_music*.cpp)
+  foreach(src ${music_tests})
+    get_filename_component(name ${src} NAME_WE)
+    if(TARGET ${name} AND VORBISFILE_FOUND)
+      target_link_libraries(${name} PRIVATE PkgConfig::VORBISFILE)
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER CALL lumenfold_link_music_tests)

@@ -1,0 +1,15 @@
+// Level sources: a level described in Lua, compiled into the global level
+// through the editor's own structural edits.
+#pragma once
+
+#include <string>
+
+// Runs the chapter's shared settings (chapter.lua beside the source, if any)
+// and then the source in a fresh Lua state, starting from a blank level.
+// On success the global level holds the compiled level with its room and
+// entity tables cut to the rooms made. On failure returns false and sets error
+// to one line naming the file and the fault.
+bool compileLevelSource(const std::string& path, std::string& error);
+
+// Characters the stroke font draws, plus the space.
+bool isDrawableText(const std::string& s);
