@@ -1,8 +1,285 @@
 #include "level/readwrite.h"
 
-// TODO(level): archives, validation, blank level.
-void blankLevel(LevelState&) {}
-void readlevel(const char* path, LevelState&) { throw LevelFileError(std::string(path) + ": not implemented"); }
-void writelevel(const char* path, const LevelState&) { throw LevelFileError(std::string(path) + ": not implemented"); }
-bool loadLevelFile(const std::string&, LevelState&) { return false; }
-bool saveLevelFile(const std::string&, const LevelState&) { return false; }
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <boost/archive/archive_exception.hpp>
+#include <boost/archive/text_iarchive.hpp>
+#include <boost/archive/text_oarchive.hpp>
+
+#include "gameplay/lifecycle.h"
+#include "level/levelfile.h"
+#include "level/serialize.h"
+#include "render/outlines.h"
+#include "render/shapes.h"
+
+LevelLoadInput* currentLevelInput = nullptr;
+
+long long levelio::bytesLeft() {
+    if (!currentLevelInput || !currentLevelInput->is) return std::numeric_limits<long long>::max();
+    std::streamoff at = currentLevelInput->is->tellg();
+    if (at < 0) return 0;
+    return currentLevelInput->size - (long long)at;
+}
+
+void levelio::checkCount(const char* what, unsigned long long count, unsigned long long minTokens) {
+    long long left = bytesLeft();
+    if (left == std::numeric_limits<long long>::max()) return;
+    // Every token takes at least one character and one separator, bar the last.
+    unsigned long long fits = ((unsigned long long)left + 1) / (2 * minTokens);
+    if (count > fits)
+        throw LevelFormatFault(std::string(what) + " " + std::to_string(count) +
+                               " is more than the file can hold");
+}
+
+void blankLevel(LevelState& l) {
+    l.text = "custom level";
+
+    PlayerPos& p = l.player;
+    p.x = p.y = p.angle = 0;
+    p.room = 0;
+    p.parity = true;
+    p.scale = 0.2f;
+
+    LevelParams& q = l.params;
+    q.explore = false;
+    q.exploreCount = 0;
+    q.exploreOrient = q.exploreScale = q.exploreBoth = false;
+    q.visit = false;
+    q.goalRoom = -1;
+    q.goalOrient = -1;
+    q.goalScale = 0;
+    q.mirror = q.timer = false;
+    q.objectiveArg = 0;
+    q.music = 0;
+
+    ColourScheme& c = l.colours;
+    const float outline[4] = {1, 1, 1, 1}, unreachedOdd[4] = {0.5f, 0.5f, 0.6f, 1},
+                unreachedEven[4] = {0.5f, 0.6f, 0.5f, 1}, visitedOdd[4] = {0.6f, 0.5f, 0.6f, 1},
+                visitedEven[4] = {0.6f, 0.6f, 0.5f, 1}, background[4] = {0, 0, 0, 1};
+    for (int i = 0; i < 4; ++i) {
+        c.outline[i] = outline[i];
+        c.unreachedOdd[i] = unreachedOdd[i];
+        c.unreachedEven[i] = unreachedEven[i];
+        c.visitedOdd[i] = visitedOdd[i];
+        c.visitedEven[i] = visitedEven[i];
+        c.background[i] = background[i];
+    }
+    c.edgeTransparency = c.roomTransparency = c.entityTransparency = true;
+    c.hideReflections = false;
+
+    // Slots 1 to 79 keep what the previous level left in them; none of them can
+    // be reached once room 0 has no portal, so the editor sees them as free.
+    resizethings(80, true);
+    l.entityData.entities.resize(80);
+    l.entityData.entities[0].type = 0;
+    l.rooms.resize(80);
+    l.rooms[0].shape = 0;
+    for (bool& portal : l.rooms[0].edgePortal) portal = false;
+
+    buildRoomRatios();
+    countPortals();
+    buildOutlines();
+}
+
+namespace {
+
+[[noreturn]] void fail(const char* path, const std::string& fault) {
+    throw LevelFileError(std::string(path) + ": " + fault);
+}
+
+// Moves the stored fields of from into to; the run-time fields of to stay.
+void takeStoredFields(LevelState& to, LevelState& from) {
+    to.text.swap(from.text);
+
+    PlayerPos player = from.player;
+    player.lastX = to.player.lastX;
+    player.lastY = to.player.lastY;
+    player.forward = to.player.forward;
+    player.backward = to.player.backward;
+    player.turnLeft = to.player.turnLeft;
+    player.turnRight = to.player.turnRight;
+    to.player = player;
+
+    LevelParams params = from.params;
+    params.exploreBoth = to.params.exploreBoth;
+    to.params = params;
+
+    to.colours = from.colours;
+    to.rooms.swap(from.rooms);
+    to.entityData.entities.swap(from.entityData.entities);
+}
+
+// The archive reads the signature's length and then allocates for it; make sure
+// the file starts with the right length before handing it over.
+void checkSignatureLength(const char* path, std::istream& is) {
+    char head[32] = {};
+    is.read(head, sizeof head - 1);
+    std::streamsize got = is.gcount();
+    is.clear();
+    is.seekg(0);
+    std::streamsize i = 0;
+    while (i < got && isspace((unsigned char)head[i])) ++i;
+    if (i == got) fail(path, "file ends early");
+    std::streamsize start = i;
+    while (i < got && isdigit((unsigned char)head[i])) ++i;
+    if (std::string(head + start, head + i) != "22" || i == got || head[i] != ' ')
+        fail(path, "not a level file (wrong signature)");
+}
+
+std::string archiveFault(const boost::archive::archive_exception& e, const std::istream& is) {
+    using boost::archive::archive_exception;
+    switch (e.code) {
+    case archive_exception::input_stream_error:
+        return is.eof() ? "file ends early" : "a value does not parse";
+    case archive_exception::invalid_signature:
+        return "not a level file (wrong signature)";
+    case archive_exception::unsupported_version:
+        return "archive library version is newer than this game reads";
+    case archive_exception::unsupported_class_version:
+        return "a record version is newer than this game reads";
+    default:
+        return std::string("archive error: ") + e.what();
+    }
+}
+
+// Clears the load input however the load ends.
+struct LoadInputScope {
+    explicit LoadInputScope(LevelLoadInput* in) { currentLevelInput = in; }
+    ~LoadInputScope() { currentLevelInput = nullptr; }
+};
+
+}  // namespace
+
+void readlevel(const char* path, LevelState& l, LevelFileVersions& versions) {
+    struct stat st;
+    if (stat(path, &st) != 0) fail(path, std::string("cannot open: ") + strerror(errno));
+    if (S_ISDIR(st.st_mode)) fail(path, "cannot open: is a directory");
+    std::ifstream is(path);
+    if (!is) fail(path, std::string("cannot open: ") + strerror(errno));
+    is.seekg(0, std::ios::end);
+    long long size = (long long)is.tellg();
+    is.seekg(0);
+    if (size < 0 || !is) fail(path, "cannot read");
+    checkSignatureLength(path, is);
+
+    LevelLoadInput input;
+    input.is = &is;
+    input.size = size;
+    LevelState loaded;
+    try {
+        LoadInputScope scope(&input);
+        boost::archive::text_iarchive ar(is, 0);
+        input.versions.library = (int)ar.get_library_version();
+        ar >> loaded;
+    } catch (const LevelFormatFault& e) {
+        fail(path, e.what());
+    } catch (const boost::archive::archive_exception& e) {
+        fail(path, archiveFault(e, is));
+    } catch (const std::bad_alloc&) {
+        fail(path, "not enough memory to load");
+    } catch (const std::exception& e) {
+        fail(path, e.what());
+    }
+
+    std::string fault = levelFault(loaded);
+    if (!fault.empty()) fail(path, fault);
+
+    takeStoredFields(l, loaded);
+    versions = input.versions;
+}
+
+void readlevel(const char* path, LevelState& l) {
+    LevelFileVersions versions;
+    readlevel(path, l, versions);
+}
+
+void writelevel(const char* path, const LevelState& l) {
+    std::ostringstream out;
+    try {
+        boost::archive::text_oarchive ar(out, 0);
+        ar << l;
+    } catch (const std::exception& e) {
+        fail(path, std::string("cannot write: ") + e.what());
+    }
+    const std::string data = out.str();
+
+    std::string tmp = std::string(path) + ".tmp-XXXXXX";
+    int fd = mkstemp(&tmp[0]);
+    if (fd < 0) fail(path, std::string("cannot write: ") + strerror(errno));
+
+    // Keep the permissions of the file being replaced; a new file gets the
+    // usual ones (mkstemp makes it private).
+    struct stat st;
+    mode_t mode;
+    if (stat(path, &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+
+    auto abandon = [&](const char* what) {
+        std::string fault = std::string("cannot write: ") + what + ": " + strerror(errno);
+        if (fd >= 0) close(fd);
+        unlink(tmp.c_str());
+        fail(path, fault);
+    };
+
+    if (fchmod(fd, mode) != 0) abandon("setting permissions");
+    const char* p = data.data();
+    size_t left = data.size();
+    while (left > 0) {
+        ssize_t n = write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            abandon("writing");
+        }
+        p += n;
+        left -= (size_t)n;
+    }
+    if (fsync(fd) != 0) abandon("flushing");
+    int closed = close(fd);
+    fd = -1;
+    if (closed != 0) abandon("closing");
+    if (rename(tmp.c_str(), path) != 0) abandon("replacing the file");
+
+    // Make the rename itself durable; a failure here loses nothing.
+    std::string dir = path;
+    size_t slash = dir.rfind('/');
+    dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : dir.substr(0, slash));
+    int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dfd >= 0) {
+        fsync(dfd);
+        close(dfd);
+    }
+}
+
+bool loadLevelFile(const std::string& path, LevelState& l) {
+    try {
+        readlevel(path.c_str(), l);
+        return true;
+    } catch (const LevelFileError& e) {
+        fprintf(stderr, "%s\n", e.what());
+        return false;
+    }
+}
+
+bool saveLevelFile(const std::string& path, const LevelState& l) {
+    try {
+        writelevel(path.c_str(), l);
+        return true;
+    } catch (const LevelFileError& e) {
+        fprintf(stderr, "%s\n", e.what());
+        return false;
+    }
+}

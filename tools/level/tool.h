@@ -19,3 +19,11 @@ void registerToolCommand(const ToolCommandInfo& info);
 struct ToolCommandRegistrar {
     explicit ToolCommandRegistrar(const ToolCommandInfo& info) { registerToolCommand(info); }
 };
+
+struct LevelState;
+struct LevelParams;
+
+// One line naming a level's objective, e.g. "explore 5 rooms, orientation matters".
+std::string objectiveSummary(const LevelParams& p);
+// "12 rooms (9 reachable), 14 portal edges, 3 entities, objective: ..."
+std::string levelSummary(const LevelState& l);
