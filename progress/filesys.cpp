@@ -1,10 +1,86 @@
 #include "progress/filesys.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include <boost/filesystem.hpp>
+
+namespace fs = boost::filesystem;
+
 std::vector<EpisodeDat> episodeList;
 std::vector<EpisodeDat> customEpisodeList;
 
-// TODO(progress)
-void getEpisodeData() {}
-bool compare_nocase(const EpisodeDat&, const EpisodeDat&) { return false; }
-bool renameFile(const std::string&, const std::string&) { return false; }
-bool deleteDir(const std::string&) { return false; }
+// Level files of one chapter directory: names ending in ".dat" (case matters)
+// that are not hidden. Entries that cannot be read are skipped.
+static int countLevelFiles(const fs::path& dir) {
+    int count = 0;
+    boost::system::error_code ec;
+    fs::directory_iterator it(dir, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.empty() || name[0] == '.') continue;
+        if (it->path().extension().string() == ".dat") ++count;
+    }
+    return count;
+}
+
+// Every directory directly under root becomes one chapter. A missing or
+// unreadable root gives an empty list.
+static void scanChapters(const char* root, std::vector<EpisodeDat>& list) {
+    list.clear();
+    boost::system::error_code ec;
+    fs::directory_iterator it(root, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        boost::system::error_code sec;
+        if (!fs::is_directory(it->status(sec)) || sec) continue;
+        EpisodeDat e;
+        e.name = it->path().filename().string();
+        e.levelCount = countLevelFiles(it->path());
+        list.push_back(e);
+    }
+    std::sort(list.begin(), list.end(), compare_nocase);
+}
+
+void getEpisodeData() {
+    scanChapters("chapters", episodeList);
+    scanChapters("custom", customEpisodeList);
+}
+
+static signed char lowerAscii(char c) {
+    signed char s = (signed char)c;
+    if (s >= 'A' && s <= 'Z') s = (signed char)(s - 'A' + 'a');
+    return s;
+}
+
+bool compare_nocase(const EpisodeDat& a, const EpisodeDat& b) {
+    size_t i = 0;
+    while (i < a.name.size() && i < b.name.size()) {
+        signed char ca = lowerAscii(a.name[i]);
+        signed char cb = lowerAscii(b.name[i]);
+        if (ca < cb) return true;
+        if (ca > cb) return false;
+        ++i;
+    }
+    return a.name.size() < b.name.size();
+}
+
+bool renameFile(const std::string& from, const std::string& to) {
+    boost::system::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec) {
+        std::fprintf(stderr, "cannot rename %s to %s: %s\n", from.c_str(), to.c_str(),
+                     ec.message().c_str());
+        return false;
+    }
+    return true;
+}
+
+bool deleteDir(const std::string& path) {
+    boost::system::error_code ec;
+    fs::remove_all(path, ec);
+    if (ec) {
+        std::fprintf(stderr, "cannot remove %s: %s\n", path.c_str(), ec.message().c_str());
+        return false;
+    }
+    return true;
+}

@@ -1,9 +1,167 @@
 #include "progress/savegame.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <boost/archive/archive_exception.hpp>
+#include <boost/archive/binary_iarchive.hpp>
+#include <boost/archive/binary_oarchive.hpp>
+#include <boost/serialization/split_free.hpp>
+#include <boost/serialization/tracking.hpp>
+#include <boost/serialization/version.hpp>
+
 SaveData savedata;
 const int episodes_in_chapter[7] = {9, 9, 17, 9, 7, 6, 9};
 
-// TODO(progress)
-void loadsavedata() {}
-void savesavedata() {}
-void calccanplays() {}
+static const char* const SAVE_PATH = "settings/savedata.bin";
+static const char* const SAVE_TEMP = "settings/savedata.bin.tmp";
+static const char* const SAVE_ASIDE = "settings/savedata.bin.damaged";
+
+struct BadVersion {
+    unsigned version;
+};
+
+// A flag byte that is neither 0 nor 1: the file is not ours or is broken.
+struct BadFlag {
+    int index;
+    int value;
+};
+
+namespace boost {
+namespace serialization {
+
+// Only the completed flags are stored, one byte each, chapter by chapter;
+// canplay is always recomputed from them.
+template <class Archive>
+void save(Archive& ar, const SaveData& s, const unsigned int) {
+    for (int c = 0; c < 7; ++c)
+        for (int l = 0; l < 17; ++l) ar& s.completed[c][l];
+}
+
+template <class Archive>
+void load(Archive& ar, SaveData& s, const unsigned int version) {
+    // The archive hands over whatever class version the file names.
+    if (version != 0) throw BadVersion{version};
+    for (int c = 0; c < 7; ++c)
+        for (int l = 0; l < 17; ++l) {
+            // Read as a byte: a bool holding anything but 0 or 1 is undefined.
+            unsigned char b = 0;
+            ar& b;
+            if (b > 1) throw BadFlag{c * 17 + l, b};
+            s.completed[c][l] = b != 0;
+        }
+}
+
+}  // namespace serialization
+}  // namespace boost
+
+BOOST_SERIALIZATION_SPLIT_FREE(SaveData)
+BOOST_CLASS_VERSION(SaveData, 0)
+BOOST_CLASS_TRACKING(SaveData, boost::serialization::track_never)
+
+// Moves a save file that cannot be read out of the way, so that the next
+// save does not overwrite what the player may still want to recover.
+static void setAside(const std::string& why) {
+    if (std::rename(SAVE_PATH, SAVE_ASIDE) == 0)
+        std::fprintf(stderr, "%s is damaged (%s); kept as %s, starting with no progress\n",
+                     SAVE_PATH, why.c_str(), SAVE_ASIDE);
+    else
+        std::fprintf(stderr, "%s is damaged (%s), starting with no progress\n", SAVE_PATH,
+                     why.c_str());
+}
+
+void loadsavedata() {
+    for (auto& row : savedata.completed)
+        for (bool& f : row) f = false;
+
+    std::ifstream in(SAVE_PATH, std::ios::binary);
+    if (in) {
+        std::string why;
+        SaveData read;
+        try {
+            boost::archive::binary_iarchive ar(in);
+            ar >> read;
+            in.peek();
+            if (!in.eof()) why = "unexpected bytes after the progress flags";
+        } catch (const BadVersion& v) {
+            why = "unknown version " + std::to_string(v.version);
+        } catch (const BadFlag& b) {
+            why = "progress flag " + std::to_string(b.index) + " holds " + std::to_string(b.value);
+        } catch (const std::exception& e) {
+            why = e.what();
+        }
+        in.close();
+        if (why.empty())
+            std::memcpy(savedata.completed, read.completed, sizeof read.completed);
+        else
+            setAside(why);
+    }
+    calccanplays();
+}
+
+// Writes bytes to path through a temporary file in the same folder, flushed
+// to disk before it replaces the old file, so a save is never half-written.
+static bool writeWhole(const std::string& bytes, std::string& why) {
+    int fd = ::open(SAVE_TEMP, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            why = std::strerror(errno);
+            ::close(fd);
+            std::remove(SAVE_TEMP);
+            return false;
+        }
+        done += (size_t)n;
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        why = std::strerror(errno);
+        std::remove(SAVE_TEMP);
+        return false;
+    }
+    if (std::rename(SAVE_TEMP, SAVE_PATH) != 0) {
+        why = std::strerror(errno);
+        std::remove(SAVE_TEMP);
+        return false;
+    }
+    return true;
+}
+
+void savesavedata() {
+    std::ostringstream out(std::ios::binary);
+    {
+        boost::archive::binary_oarchive ar(out);
+        const SaveData& s = savedata;
+        ar << s;
+    }
+    std::string why;
+    if (!writeWhole(out.str(), why))
+        std::fprintf(stderr, "cannot write %s: %s\n", SAVE_PATH, why.c_str());
+    calccanplays();
+}
+
+void calccanplays() {
+    const int* E = episodes_in_chapter;
+    for (int c = 0; c < 7; ++c)
+        for (int l = 0; l < 17; ++l) {
+            const bool (&done)[7][17] = savedata.completed;
+            bool can = done[c][l] || (l > 0 && done[c][l - 1]) ||
+                       (l == 0 && c > 0 && done[c - 1][E[c - 1] - 1]) ||
+                       (c == 4 && l == 3 && savedata.canplay[4][2]) ||
+                       (c == 5 && l == 5 && savedata.canplay[5][4]);
+            savedata.canplay[c][l] = can;
+        }
+    savedata.canplay[0][0] = true;
+}

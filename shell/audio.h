@@ -6,3 +6,20 @@ void loadtrack(int n);
 void playsound(int n);
 void setvolume(float v, bool force);
 void releasesound();
+
+// Result codes of the audio calls that the game cannot go on without.
+enum AudioResult {
+    AUDIO_OK = 0,
+    AUDIO_ERR_OUTPUT = 1,       // the audio device could not be opened
+    AUDIO_ERR_CHANNELS = 2,     // the mixing channels could not be allocated
+    AUDIO_ERR_SOUND_LOAD = 3,   // the interface sound could not be loaded
+    AUDIO_ERR_MUSIC_LOAD = 4,   // a music track could not be loaded
+    AUDIO_ERR_MUSIC_PLAY = 5    // a music track could not be started
+};
+
+// Ends the process with "FMOD error! (code) text" on standard output and exit
+// status 255 unless result is AUDIO_OK. The text is the audio library's own.
+void ERRCHECK(int result);
+
+// The music volume last set, from 0 to 1 (1 after every loadtrack).
+float musicvolume();
