@@ -13,7 +13,9 @@
 //   othergoal()
 //   textonly()
 //
-// and sets the globals text (a list of lines of at most 16 characters),
+// Helpers every chapter shares live in levels/common.lua and a chapter's
+// shared settings in chapter.lua beside its levels; both run first. A source
+// sets the globals text (a list of lines of at most 16 characters),
 // music (track number) and colours (a table of RGB triples and switches).
 // "how" is a string of words: "odd" and/or "opaque"; portals are even and
 // see-through otherwise.
@@ -412,9 +414,11 @@ bool compileLevelSource(const std::string& path, std::string& error) {
 
     size_t slash = path.find_last_of('/');
     std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
+    std::string common = dir + "/../common.lua";
     std::string chapter = dir + "/chapter.lua";
     bool ok = true;
-    if (fileExists(chapter)) ok = runFile(L, chapter, error);
+    if (fileExists(common)) ok = runFile(L, common, error);
+    if (ok && fileExists(chapter)) ok = runFile(L, chapter, error);
     if (ok) ok = runFile(L, path, error);
     if (ok) {
         ok = readGlobals(L, error);

@@ -4,8 +4,8 @@
 
 #include <string>
 
-// Runs the chapter's shared settings (chapter.lua beside the source, if any)
-// and then the source in a fresh Lua state, starting from a blank level.
+// Runs the shared helpers (common.lua in the folder above the source's), the
+// chapter's settings (chapter.lua beside the source), each if present, and then the source in a fresh Lua state, starting from a blank level.
 // On success the global level holds the compiled level with its room and
 // entity tables cut to the rooms made. On failure returns false and sets error
 // to one line naming the file and the fault.
