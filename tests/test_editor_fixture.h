@@ -1,0 +1,68 @@
+// Shared set-up of the editor tests: a temporary game folder with custom
+// chapters whose level k holds the text "level k", and key events handed to
+// the game's own routines.
+#pragma once
+
+#include <string>
+
+#include <SDL/SDL.h>
+#include <gtest/gtest.h>
+
+#include "editor/editor.h"
+#include "level/readwrite.h"
+#include "progress/filesys.h"
+#include "shell/globals.h"
+#include "support/scripted.h"
+
+inline SDL_Event keyEvent(int sym, bool down, int unicode = 0) {
+    SDL_Event e;
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.type = e.type;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = 0;
+    e.key.keysym.sym = (SDLKey)sym;
+    e.key.keysym.mod = KMOD_NONE;
+    e.key.keysym.unicode = (Uint16)unicode;
+    return e;
+}
+
+class EditorTest : public PlayTest {
+protected:
+    EditorTest() {
+        editor.page = FileMenu;
+        editor.selection = 0;
+        tso = 0;
+        saveasmode = false;
+        ignorenextspaceup = false;
+        resetlistbounds = false;
+        enteringname.clear();
+    }
+
+    // custom/<name>/0.dat .. (count-1).dat, two rooms each, texts "level k".
+    void makeChapter(const std::string& name, int count) {
+        for (int k = 0; k < count; ++k) folder.writeLevel(name, k, levelWithText("level " + std::to_string(k)));
+        getEpisodeData();
+    }
+    static LevelState levelWithText(const std::string& text) {
+        LevelState l = makeLevel({0, 0});
+        l.text = text;
+        return l;
+    }
+    // Opens level k of a custom chapter in the editor, as the chapter screens do.
+    void openForEditing(const std::string& name, int count, int k) {
+        editorenabled = true;
+        ASSERT_TRUE(play.startChapter(name, count, k));
+        ASSERT_TRUE(editmode);
+    }
+    // Text of a level file, or "(missing)".
+    static std::string textOf(const std::string& path) {
+        LevelState l;
+        try {
+            readlevel(path.c_str(), l);
+        } catch (const LevelFileError&) {
+            return "(missing)";
+        }
+        return l.text;
+    }
+    static void fileExists(const std::string&) {}
+};
