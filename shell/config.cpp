@@ -1,13 +1,64 @@
 #include "shell/config.h"
 
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+#include <lualib.h>
+}
+
 int C_SCREEN_WIDTH = 640;
 int C_SCREEN_HEIGHT = 480;
 bool C_FULLSCREEN = true;
 float C_MAXDEPTH = 500;
 float C_MAXREALDEPTH = 50;
 
-// TODO(shell): read settings/config.txt with Lua.
-void load_config_vars() {}
+namespace {
+
+// A global of the chunk as a number: lua_tonumber's reading (0 for anything
+// that is not a number or a numeric string), cut toward zero.
+int globalInt(lua_State* L, const char* name) {
+    lua_getfield(L, LUA_GLOBALSINDEX, name);
+    lua_Number n = lua_tonumber(L, -1);
+    lua_pop(L, 1);
+    // The cast truncates toward zero; values no int can hold are pinned to the
+    // int range (NaN to 0) instead of being converted with undefined results.
+    if (n != n) return 0;
+    if (n >= (lua_Number)INT_MAX) return INT_MAX;
+    if (n <= (lua_Number)INT_MIN) return INT_MIN;
+    return (int)n;
+}
+
+bool globalBool(lua_State* L, const char* name) {
+    lua_getfield(L, LUA_GLOBALSINDEX, name);
+    bool v = lua_toboolean(L, -1) != 0;
+    lua_pop(L, 1);
+    return v;
+}
+
+}  // namespace
+
+// The settings file is a Lua chunk: whatever globals it leaves behind are the settings.
+void load_config_vars() {
+    lua_State* L = luaL_newstate();
+    luaL_openlibs(L);
+    if (luaL_loadfile(L, "settings/config.txt") != 0) {
+        fprintf(stderr, "Couldn't load file: %s\n", lua_tostring(L, -1));
+        exit(1);
+    }
+    // A run-time error leaves the globals assigned before it; the rest read as 0/false.
+    lua_pcall(L, 0, LUA_MULTRET, 0);
+    C_SCREEN_WIDTH = globalInt(L, "screenwidth");
+    C_SCREEN_HEIGHT = globalInt(L, "screenheight");
+    C_FULLSCREEN = globalBool(L, "fullscreen");
+    C_MAXDEPTH = (float)globalInt(L, "maxdepth");
+    C_MAXREALDEPTH = (float)globalInt(L, "maxrealdepth");
+    lua_close(L);
+}
+
 int getscreenwidth() { return C_SCREEN_WIDTH; }
 int getscreenheight() { return C_SCREEN_HEIGHT; }
 bool getfullscreen() { return C_FULLSCREEN; }

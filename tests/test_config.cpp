@@ -1,0 +1,87 @@
+// Reading settings/config.txt: a Lua chunk whose globals are the settings.
+#include <climits>
+
+#include <gtest/gtest.h>
+
+#include "shell/config.h"
+#include "support/gamefolder.h"
+
+namespace {
+
+struct ConfigCase {
+    const char* name;
+    const char* lua;
+    int width, height;
+    bool fullscreen;
+    float maxdepth, maxrealdepth;
+};
+
+const ConfigCase kCases[] = {
+    {"all_five", "screenwidth = 800\nscreenheight = 600\nfullscreen = false\nmaxdepth = 500\nmaxrealdepth = 50\n",
+     800, 600, false, 500, 50},
+    {"fullscreen_zero_is_true", "fullscreen = 0", 0, 0, true, 0, 0},
+    {"fullscreen_true", "fullscreen = true", 0, 0, true, 0, 0},
+    {"fullscreen_string_is_true", "fullscreen = 'no'", 0, 0, true, 0, 0},
+    {"fullscreen_nil_is_false", "fullscreen = nil", 0, 0, false, 0, 0},
+    {"truncates_toward_zero", "maxdepth = 7.9\nmaxrealdepth = -7.9\nscreenwidth = 640.99",
+     640, 0, false, 7, -7},
+    {"string_of_digits_is_a_number", "screenwidth = '1024'\nscreenheight = ' 768 '", 1024, 768, false, 0, 0},
+    {"non_numeric_is_zero", "screenwidth = 'wide'\nscreenheight = {}\nmaxdepth = true", 0, 0, false, 0, 0},
+    {"partial_file_leaves_rest_zero", "screenwidth = 800", 800, 0, false, 0, 0},
+    {"empty_file", "", 0, 0, false, 0, 0},
+    {"error_keeps_earlier_globals", "screenwidth = 1024\nerror('boom')\nscreenheight = 768",
+     1024, 0, false, 0, 0},
+    {"runtime_fault_keeps_earlier_globals", "fullscreen = 1\nmaxdepth = 12\nlocal t = nil; t.x = 1\nmaxrealdepth = 5",
+     0, 0, true, 12, 0},
+    {"computed_values", "screenwidth = 320 * 2\nscreenheight = screenwidth * 3 / 4\nmaxrealdepth = math.floor(10.5)",
+     640, 480, false, 0, 10},
+    {"huge_values_stay_in_range", "screenwidth = 1e300\nscreenheight = -1e300\nmaxdepth = 0/0",
+     INT_MAX, INT_MIN, false, 0, 0},
+};
+
+class ConfigTable : public ::testing::TestWithParam<ConfigCase> {};
+
+TEST_P(ConfigTable, ReadsGlobalsWithLuaConversions) {
+    const ConfigCase& c = GetParam();
+    TempGameFolder folder(c.lua, false);
+    ScopedChdir cd(folder.root);
+    // Every read overwrites all five, whatever they held before.
+    C_SCREEN_WIDTH = C_SCREEN_HEIGHT = 77;
+    C_FULLSCREEN = !c.fullscreen;
+    C_MAXDEPTH = C_MAXREALDEPTH = 77;
+    load_config_vars();
+    EXPECT_EQ(getscreenwidth(), c.width);
+    EXPECT_EQ(getscreenheight(), c.height);
+    EXPECT_EQ(getfullscreen(), c.fullscreen);
+    EXPECT_EQ(getmaxdepth(), c.maxdepth);
+    EXPECT_EQ(getmaxrealdepth(), c.maxrealdepth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConfigTable, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct LoadFailure {
+    const char* name;
+    const char* lua;  // nullptr: no settings file at all
+    const char* message;
+};
+
+class ConfigLoadFailure : public ::testing::TestWithParam<LoadFailure> {};
+
+TEST_P(ConfigLoadFailure, PrintsLuaMessageAndExitsWithOne) {
+    const LoadFailure& c = GetParam();
+    TempGameFolder folder(c.lua ? c.lua : "", false);
+    if (!c.lua) folder.remove("settings/config.txt");
+    ScopedChdir cd(folder.root);
+    EXPECT_EXIT(load_config_vars(), ::testing::ExitedWithCode(1), c.message);
+}
+
+const LoadFailure kFailures[] = {
+    {"missing_file", nullptr, "^Couldn't load file: cannot open settings/config.txt"},
+    {"syntax_error", "screenwidth = = 3", "^Couldn't load file: settings/config.txt:1: "},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConfigLoadFailure, ::testing::ValuesIn(kFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
