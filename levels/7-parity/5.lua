@@ -1,0 +1,10 @@
+-- Count each room by size and by handedness.
+say "every room counts once for each size and each way round. light up eight."
+music = 35
+local a = first(15)
+local b = room(a, hex.n, 25, 5, "odd")
+glue(b, 0, b, 2)
+local c = room(a, hex.ne, 5, 0)
+glue(c, 2, c, 3, "odd")
+start{room = a}
+explore{count = 8, orient = true, scale = true}

@@ -1,0 +1,15 @@
+-- The last room: mirrored, and small.
+say "the last room of the house. enter it mirrored and small, and the house lets you go."
+music = 37
+local a = first(15)
+local b = room(a, hex.n, 15, hex.s, "odd")
+entity(b, {type = "parity", mode = "vis", speed = 0.02, x = 0, y = 0})
+local c = room(b, hex.nw, 25, 2)
+entity(c, {type = "sentry", speed = 0.02, x = -0.5, y = -0.5, angle = 0})
+local goal = room(c, 1, 31, 0)
+glue(a, hex.ne, goal, 5)
+local s = room(a, hex.nw, 4, 1)
+entity(s, {type = "laser", speed = 0.01, x = -1, y = 2, x2 = 1, y2 = 2, angle = 0})
+glue(s, 3, goal, 2, "odd")
+start{room = a}
+visit{room = goal, handed = MIRRORED, size = 5, test = "larger"}
