@@ -69,13 +69,24 @@ void loadText(Archive& ar, std::string& s) {
         throw LevelFormatFault("prelude text length " + std::to_string(size) +
                                " is more than the file holds");
     std::string text(size, '\0');
-    if (size > 0) is.read(&text[0], (std::streamsize)size);
-    if ((std::size_t)is.gcount() != size) throw LevelFormatFault("file ends early");
+    if (size > 0) {
+        is.read(&text[0], (std::streamsize)size);
+        if ((std::size_t)is.gcount() != size) throw LevelFormatFault("file ends early");
+    }
     s.swap(text);
 }
 
 inline void noteVersion(int LevelFileVersions::*field, unsigned int version) {
     if (currentLevelInput) currentLevelInput->versions.*field = (int)version;
+}
+
+// The archive library does not refuse a class version newer than the one this
+// build declares; reading such a record with an older layout would misread it.
+template <class Archive, class T>
+void checkVersion(const char* record, unsigned int version) {
+    if (Archive::is_loading::value && version > boost::serialization::version<T>::value)
+        throw LevelFormatFault(std::string(record) + " version " + std::to_string(version) +
+                               " is newer than this game reads");
 }
 
 }  // namespace levelio
@@ -92,7 +103,8 @@ namespace boost {
 namespace serialization {
 
 template <class Archive, class T>
-void serialize(Archive& ar, levelio::VectorIn<T>& in, const unsigned int) {
+void serialize(Archive& ar, levelio::VectorIn<T>& in, const unsigned int version) {
+    levelio::checkVersion<Archive, levelio::VectorIn<T>>("vector", version);
     collection_size_type count;
     ar >> count;
     item_version_type itemVersion(0);
@@ -109,12 +121,14 @@ void serialize(Archive& ar, levelio::VectorIn<T>& in, const unsigned int) {
 }
 
 template <class Archive>
-void serialize(Archive& ar, PlayerPos& p, const unsigned int) {
+void serialize(Archive& ar, PlayerPos& p, const unsigned int version) {
+    levelio::checkVersion<Archive, PlayerPos>("PlayerPos", version);
     ar & p.x & p.y & p.angle & p.room & p.parity & p.scale;
 }
 
 template <class Archive>
 void serialize(Archive& ar, LevelParams& p, const unsigned int version) {
+    levelio::checkVersion<Archive, LevelParams>("LevelParams", version);
     levelio::noteVersion(&LevelFileVersions::levelParams, version);
     // goalScale is stored before goalOrient.
     ar & p.explore & p.exploreCount & p.exploreOrient & p.exploreScale & p.visit & p.goalRoom &
@@ -130,7 +144,8 @@ void serialize(Archive& ar, LevelParams& p, const unsigned int version) {
 }
 
 template <class Archive>
-void serialize(Archive& ar, ColourScheme& c, const unsigned int) {
+void serialize(Archive& ar, ColourScheme& c, const unsigned int version) {
+    levelio::checkVersion<Archive, ColourScheme>("ColourScheme", version);
     // The six colours go component by component.
     for (int i = 0; i < 4; ++i)
         ar & c.outline[i] & c.unreachedOdd[i] & c.unreachedEven[i] & c.visitedOdd[i] &
@@ -140,6 +155,7 @@ void serialize(Archive& ar, ColourScheme& c, const unsigned int) {
 
 template <class Archive>
 void serialize(Archive& ar, Room& r, const unsigned int version) {
+    levelio::checkVersion<Archive, Room>("Room", version);
     levelio::noteVersion(&LevelFileVersions::room, version);
     // Versions 0 and 1 knew only 8 edges.
     const int stored = version >= 2 ? MAX_EDGES : 8;
@@ -153,12 +169,14 @@ void serialize(Archive& ar, Room& r, const unsigned int version) {
 }
 
 template <class Archive>
-void serialize(Archive& ar, Entity& e, const unsigned int) {
+void serialize(Archive& ar, Entity& e, const unsigned int version) {
+    levelio::checkVersion<Archive, Entity>("Entity", version);
     ar & e.type & e.speed & e.x & e.y & e.x2 & e.y2 & e.angle & e.spare;
 }
 
 template <class Archive>
 void serialize(Archive& ar, EntityData& d, const unsigned int version) {
+    levelio::checkVersion<Archive, EntityData>("EntityData", version);
     levelio::noteVersion(&LevelFileVersions::entityData, version);
     if (version == 0) {
         // Exactly 80 entities, one after the other.
@@ -178,6 +196,7 @@ void serialize(Archive& ar, EntityData& d, const unsigned int version) {
 
 template <class Archive>
 void serialize(Archive& ar, LevelState& l, const unsigned int version) {
+    levelio::checkVersion<Archive, LevelState>("LevelState", version);
     levelio::noteVersion(&LevelFileVersions::levelState, version);
     bool checked = false;
     if constexpr (Archive::is_loading::value) checked = currentLevelInput != nullptr;
