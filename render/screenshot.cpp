@@ -15,7 +15,8 @@ Image readBackBuffer(int w, int h) {
     img.rgb.resize((size_t)w * h * 3);
     std::vector<uint8_t> rows((size_t)w * h * 3);
     glFinish();
-    glReadBuffer(GL_BACK);
+    // Read from the default read buffer, the one drawing goes to: under
+    // sdl12-compat that is a framebuffer object, where GL_BACK is no name.
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
     // GL counts rows from the bottom, pictures from the top.

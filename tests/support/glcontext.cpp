@@ -35,7 +35,8 @@ bool openTestWindow(int w, int h) {
 
 RGB readPixel(int x, int y) {
     float px[3] = {0, 0, 0};
-    glReadBuffer(GL_BACK);
+    // The default read buffer is where drawing goes. (sdl12-compat backs the
+    // window with a framebuffer object, where selecting GL_BACK is an error.)
     glReadPixels(x, y, 1, 1, GL_RGB, GL_FLOAT, px);
     return RGB{px[0], px[1], px[2]};
 }
@@ -49,4 +50,29 @@ void ndcToPixel(float nx, float ny, int& px, int& py) {
 
 bool near(const RGB& a, const RGB& b, float tol) {
     return std::fabs(a.r - b.r) <= tol && std::fabs(a.g - b.g) <= tol && std::fabs(a.b - b.b) <= tol;
+}
+
+std::vector<FeedbackPrimitive> captureFeedback(void (*draw)(void*), void* arg) {
+    std::vector<float> buf(1 << 16);
+    glFeedbackBuffer((GLsizei)buf.size(), GL_2D, buf.data());
+    glRenderMode(GL_FEEDBACK);
+    draw(arg);
+    int n = glRenderMode(GL_RENDER);
+    std::vector<FeedbackPrimitive> out;
+    for (int i = 0; i < n;) {
+        int token = (int)buf[i++];
+        int count = 0;
+        switch (token) {
+            case GL_POINT_TOKEN: case GL_BITMAP_TOKEN: case GL_DRAW_PIXEL_TOKEN:
+            case GL_COPY_PIXEL_TOKEN: count = 1; break;
+            case GL_LINE_TOKEN: case GL_LINE_RESET_TOKEN: count = 2; break;
+            case GL_POLYGON_TOKEN: count = (int)buf[i++]; break;
+            case GL_PASS_THROUGH_TOKEN: ++i; continue;
+            default: return out;  // unknown token: stop rather than misread
+        }
+        FeedbackPrimitive p{token, std::vector<float>(buf.begin() + i, buf.begin() + i + 2 * count)};
+        i += 2 * count;
+        out.push_back(p);
+    }
+    return out;
 }

@@ -19,3 +19,12 @@ RGB readPixel(int x, int y);
 void ndcToPixel(float nx, float ny, int& px, int& py);
 // True when the two colours agree within tol on every component.
 bool near(const RGB& a, const RGB& b, float tol = 0.02f);
+
+// One primitive captured in feedback mode (GL_2D): its token and its vertices
+// in window coordinates.
+struct FeedbackPrimitive {
+    int token;                  // GL_POLYGON_TOKEN, GL_LINE_TOKEN, GL_LINE_RESET_TOKEN, ...
+    std::vector<float> xy;      // x0, y0, x1, y1, ...
+};
+// Runs draw() in feedback mode and returns what the GL would have rasterised.
+std::vector<FeedbackPrimitive> captureFeedback(void (*draw)(void*), void* arg = nullptr);

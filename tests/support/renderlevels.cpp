@@ -1,0 +1,99 @@
+#include "support/renderlevels.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <GL/gl.h>
+
+#include "gameplay/lifecycle.h"
+#include "level/levelstructs.h"
+#include "render/outlines.h"
+#include "render/shapes.h"
+#include "shell/globals.h"
+
+const RGB FIX_UNREACHED_ODD{0.2f, 0.4f, 0.8f};
+const RGB FIX_UNREACHED_EVEN{0.8f, 0.4f, 0.2f};
+const RGB FIX_VISITED_ODD{0.2f, 0.8f, 0.4f};
+const RGB FIX_VISITED_EVEN{0.8f, 0.2f, 0.6f};
+const RGB FIX_OUTLINE{1, 1, 1};
+const RGB FIX_BACKGROUND{0, 0, 0};
+
+static void setColour(float* c, const RGB& v) {
+    c[0] = v.r;
+    c[1] = v.g;
+    c[2] = v.b;
+    c[3] = 1;
+}
+
+void beginFixtureLevel(const std::vector<int>& shapes) {
+    int n = (int)shapes.size();
+    resizethings(n, true);
+    level.rooms.assign(n, Room());
+    level.entityData.entities.assign(n, Entity());
+    for (int r = 0; r < n; ++r) level.rooms[r].shape = shapes[r];
+    std::fill_n(level.visited.data(), level.visited.num_elements(), false);
+
+    ColourScheme& c = level.colours;
+    setColour(c.unreachedOdd, FIX_UNREACHED_ODD);
+    setColour(c.unreachedEven, FIX_UNREACHED_EVEN);
+    setColour(c.visitedOdd, FIX_VISITED_ODD);
+    setColour(c.visitedEven, FIX_VISITED_EVEN);
+    setColour(c.outline, FIX_OUTLINE);
+    setColour(c.background, FIX_BACKGROUND);
+    c.edgeTransparency = c.roomTransparency = c.entityTransparency = false;
+    c.hideReflections = false;
+
+    PlayerPos& p = level.player;
+    p = PlayerPos();
+    p.angle = 1.5707964f;
+    p.parity = true;
+    p.scale = 0.5f;
+    MAXDEPTH = 500;
+    MAXREALDEPTH = 30;
+}
+
+void glue(int r, int j, int s, int k, bool even, bool opaque) {
+    Room& a = level.rooms[r];
+    a.edgePortal[j] = true;
+    a.edgeEven[j] = even;
+    a.edgeRoom[j] = s;
+    a.edgeEdge[j] = k;
+    a.edgeOpaque[j] = opaque;
+    Room& b = level.rooms[s];
+    b.edgePortal[k] = true;
+    b.edgeEven[k] = even;
+    b.edgeRoom[k] = r;
+    b.edgeEdge[k] = j;
+    b.edgeOpaque[k] = opaque;
+}
+
+void finishFixtureLevel() {
+    buildRoomRatios();
+    countPortals();
+    buildOutlines();
+    const float* bg = level.colours.background;
+    glClearColor(bg[0], bg[1], bg[2], 1);
+}
+
+void viewToNdc(float x, float y, float& nx, float& ny) {
+    const PlayerPos& p = level.player;
+    nx = (p.parity ? 1 : -1) * (x - p.x) * p.scale;
+    ny = (y - p.y) * p.scale;
+}
+
+RGB pixelAtRoomPoint(float x, float y) {
+    float nx, ny;
+    viewToNdc(x, y, nx, ny);
+    int px, py;
+    ndcToPixel(nx, ny, px, py);
+    return readPixel(px, py);
+}
+
+bool colourNear(float nx, float ny, const RGB& c, int radius) {
+    int px, py;
+    ndcToPixel(nx, ny, px, py);
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            if (near(readPixel(px + dx, py + dy), c)) return true;
+    return false;
+}

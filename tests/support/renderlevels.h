@@ -1,0 +1,28 @@
+// Small levels built in code for drawing tests and benchmarks.
+#pragma once
+
+#include <vector>
+
+#include "support/glcontext.h"
+
+// Colours of fixture levels: far apart, so a pixel tells which one it is.
+extern const RGB FIX_UNREACHED_ODD, FIX_UNREACHED_EVEN, FIX_VISITED_ODD, FIX_VISITED_EVEN;
+extern const RGB FIX_OUTLINE, FIX_BACKGROUND;
+
+// Replaces level by rooms of the given shapes, no portals, no entities, nothing
+// explored, the fixture colours with every transparency flag clear, and the
+// player in room 0 at the origin heading up (+y), parity true, scale 0.5.
+// MAXDEPTH and MAXREALDEPTH get 500 and 30.
+void beginFixtureLevel(const std::vector<int>& shapes);
+// Glues edge j of room r to edge k of room s, both ends alike.
+void glue(int r, int j, int s, int k, bool even, bool opaque = false);
+// Derived tables and lists, as a level start builds them; clear colour = background.
+void finishFixtureLevel();
+
+// Levelshow's view of a room-0 point for the player as beginFixtureLevel leaves
+// it (origin, heading up): scale and, for a mirrored player, x negated.
+void viewToNdc(float x, float y, float& nx, float& ny);
+// The colour read back at a room-0 point after levelshow.
+RGB pixelAtRoomPoint(float x, float y);
+// True when any pixel within `radius` pixels of the point has colour c.
+bool colourNear(float nx, float ny, const RGB& c, int radius = 1);
