@@ -5,5 +5,8 @@ extern int currange2_begin, currange2_end;
 extern int currange3_begin, currange3_end;
 
 void draw_title();
+// The part of draw_title that keeps the scroll windows on the cursors (and
+// applies resetlistbounds); it draws nothing.
+void updateScrollWindows();
 // Key release in sub-states 0 to 4 (the key is in event). May set titleLeave.
 void titleKeyUp();
