@@ -28,7 +28,12 @@ static void undoShiftUp(const std::string& chapter, int from, int to) {
 
 bool shiftLevelsUp(const std::string& chapter, int at, int count) {
     for (int j = count - 1; j >= at; --j) {
-        if (!renameFile(customLevelPath(chapter, j), customLevelPath(chapter, j + 1))) {
+        std::string to = customLevelPath(chapter, j + 1);
+        boost::system::error_code ec;
+        bool taken = fs::exists(to, ec);
+        // a chapter with a hole in its numbering must not lose the file past it
+        if (taken) std::fprintf(stderr, "cannot move a level onto %s: the file exists\n", to.c_str());
+        if (taken || !renameFile(customLevelPath(chapter, j), to)) {
             undoShiftUp(chapter, j + 1, count);
             return false;
         }
