@@ -265,22 +265,10 @@ void levelinput() {
             case SDLK_DOWN: p.backward = true; break;
             case SDLK_LEFT: p.turnLeft = true; break;
             case SDLK_RIGHT: p.turnRight = true; break;
-            case SDLK_F1:
-                if (editor.page != FileMenu) {
-                    editor.selection = 0;
-                    editor.page = FileMenu;
-                }
-                break;
-            case SDLK_F2: editor.setPage(ColourChart); break;
-            case SDLK_F3: editor.setPage(LevelObjectives); break;
-            case SDLK_F4: editor.setPage(EntityChooser); break;
-            case SDLK_F5: editor.setPage(TextChooser); break;
-            case SDLK_F6: editor.setPage(RoomAdder); break;
-            case SDLK_F7: editor.setPage(PortalMode); break;
-            case SDLK_F8: editor.setPage(OtherMode); break;
             default: break;
         }
-        // Editor keys and the prelude text entry see every key press.
+        // Every key press goes on to the editor: its keys, the page keys F1 to
+        // F8 and the prelude text entry.
         editorKeyDown();
     } else if (event.type == SDL_KEYUP) {
         switch (event.key.keysym.sym) {
