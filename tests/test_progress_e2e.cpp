@@ -1,0 +1,143 @@
+// The real game, driven by keys: from the intro through the title screens into
+// a shipped chapter, winning its levels, the chapter-over screen and back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "level/readwrite.h"
+#include "support/e2e.h"
+#include "support/gamefolder.h"
+#include "support/scripted.h"
+
+namespace {
+
+const int W = 640, H = 480;
+
+// The pixel of the window that holds the point (nx, ny) of the game's -1..1 view.
+ScreenColour at(const GameProcess& game, float nx, float ny) {
+    int x = (int)((nx + 1) * 0.5f * W), y = (int)((1 - ny) * 0.5f * H);
+    if (x >= W) x = W - 1;
+    if (y >= H) y = H - 1;
+    return game.windowPixel(x, y);
+}
+
+ScreenColour grey(int g) { return ScreenColour{g, g, g}; }
+
+// Waits until the point shows the colour.
+bool waitColour(const GameProcess& game, float nx, float ny, ScreenColour want) {
+    return GameProcess::waitFor([&] { return near(at(game, nx, ny), want, 12); }, 60);
+}
+
+// A one-pixel vertical line at nx may fall on either side of a pixel boundary.
+bool waitLine(const GameProcess& game, float nx, float ny) {
+    int x = (int)((nx + 1) * 0.5f * W), y = (int)((1 - ny) * 0.5f * H);
+    return GameProcess::waitFor([&] {
+        for (int dx = -1; dx <= 1; ++dx)
+            if (near(game.windowPixel(x + dx, y), grey(255), 12)) return true;
+        return false;
+    });
+}
+
+// A level won by surviving a few frames of play.
+LevelState timedLevel(const std::string& text, int music, int frames) {
+    LevelState l = makeLevel({0});
+    l.text = text;
+    l.params.timer = true;
+    l.params.objectiveArg = frames;
+    l.params.music = music;
+    const float bg[4] = {0.2f, 0.4f, 0.8f, 1};
+    for (int i = 0; i < 4; ++i) l.colours.background[i] = bg[i];
+    return l;
+}
+
+std::string saveFlags(const TempGameFolder& folder) {
+    std::string bytes = folder.readFile("settings/savedata.bin");
+    return bytes.size() >= 119 ? bytes.substr(bytes.size() - 119) : std::string();
+}
+
+// Row r of the chapter (x0 = -0.92) or level (x0 = 0.09) column: a point of
+// its box to the right of its text.
+float rowBoxX(float x0) { return x0 + 0.05f + 0.66f; }
+float rowBoxY(int r) { return 0.7f - 0.15f * (r + 1) - 0.05f; }
+
+TEST(ProgressEndToEnd, PlayAShippedChapterThroughToItsEnd) {
+    TempGameFolder folder(configText(W, H));
+    folder.addChapter("alpha");
+    writelevel(folder.path("chapters/alpha/0.dat").c_str(), timedLevel("first", 1, 20));
+    // "d" has no top-left cell: the two preludes differ at the first letter.
+    writelevel(folder.path("chapters/alpha/1.dat").c_str(), timedLevel("dusk", 2, 150));
+
+    GameProcess game(folder);
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.waitForWindow()) << game.err();
+
+    // The intro's square, then Escape skips the rest.
+    ASSERT_TRUE(waitColour(game, -0.45f, 0.4f, grey(178))) << "intro square";
+    game.key("Escape");
+    // The title's line; the first Space shows the menu at once.
+    ASSERT_TRUE(waitLine(game, 0.3f, 0.9f)) << "title line";
+    game.key("space");
+    ASSERT_TRUE(waitColour(game, 0.85f, -0.32f, grey(128))) << "menu box by play";
+    EXPECT_TRUE(near(at(game, 0.4f, -0.45f), grey(128))) << "custom is grey: no custom chapter";
+
+    // "play": the chapter list, then the level list of "alpha".
+    game.key("space");
+    ASSERT_TRUE(waitColour(game, rowBoxX(-0.92f), rowBoxY(0), grey(77))) << "chapter row";
+    game.key("Right");
+    ASSERT_TRUE(waitColour(game, rowBoxX(0.09f), rowBoxY(0), grey(77))) << "level row 0";
+    EXPECT_TRUE(near(at(game, rowBoxX(0.09f), rowBoxY(1)), grey(0))) << "level 1 locked";
+    EXPECT_TRUE(near(at(game, rowBoxX(-0.92f), rowBoxY(0)), grey(77)));
+    game.key("Down");  // level 1 is locked: the cursor stays
+    game.key("Return");
+
+    // The fade, then the interlude with the prelude text.
+    ASSERT_TRUE(waitColour(game, -0.89f, 0.88f, grey(255))) << "prelude \"first\"";
+    EXPECT_FALSE(folder.exists("settings/savedata.bin"));
+    game.key("space");
+    // Play on the level's background; surviving wins and saves the progress.
+    ASSERT_TRUE(GameProcess::waitFor([&] { return folder.exists("settings/savedata.bin"); }))
+        << game.err();
+    std::string flags = saveFlags(folder);
+    ASSERT_EQ(flags.size(), 119u);
+    EXPECT_EQ(flags[0], 1);
+    EXPECT_EQ(flags.substr(1), std::string(118, '\0'));
+
+    // The next level opens on its own interlude.
+    ASSERT_TRUE(waitColour(game, -0.89f + 0.056f, 0.88f, grey(255))) << "prelude \"dusk\"";
+    EXPECT_TRUE(near(at(game, -0.89f, 0.88f), grey(0)));
+    game.key("Return");
+    ASSERT_TRUE(waitColour(game, -0.98f, -0.98f, ScreenColour{51, 102, 204})) << "play background";
+
+    // After the last level: the chapter-over screen.
+    ASSERT_TRUE(waitColour(game, -0.7f, 0.05f, grey(255))) << "chapter over";
+    EXPECT_EQ(saveFlags(folder).substr(0, 3), std::string("\x01\x01\x00", 3));
+    game.key("Return");
+
+    // Back on the level list the chapter was played from, both levels done.
+    ASSERT_TRUE(waitColour(game, rowBoxX(0.09f), rowBoxY(1), grey(26))) << "level 1 done";
+    EXPECT_TRUE(near(at(game, rowBoxX(0.09f), rowBoxY(0)), grey(77)));
+    EXPECT_TRUE(near(at(game, 0.09f + 0.05f, 0.7f - 0.15f * 2), grey(128))) << "completed: grey text";
+
+    // Escape three times: chapters, menu, quit.
+    game.key("Escape");
+    ASSERT_TRUE(waitColour(game, rowBoxX(0.09f), rowBoxY(1), grey(26))) << "preview";
+    ASSERT_TRUE(waitColour(game, 0.09f, 0.7f, grey(128))) << "level header grey";
+    game.key("Escape");
+    ASSERT_TRUE(waitColour(game, 0.85f, -0.32f, grey(128))) << "menu";
+    game.key("Escape");
+    EXPECT_EQ(game.waitExit(), 0) << game.err();
+    EXPECT_EQ(game.err(), "");
+}
+
+TEST(ProgressEndToEnd, MissingTitleMusicEndsTheGame) {
+    TempGameFolder folder(configText(W, H));
+    folder.remove("ogg/0.ogg");
+    GameProcess game(folder);
+    ASSERT_TRUE(game.start());
+    EXPECT_EQ(game.waitExit(), 255);
+    const std::string prefix = "FMOD error! (4) ";
+    EXPECT_EQ(game.out().substr(0, prefix.size()), prefix) << game.out();
+    EXPECT_NE(game.out().find("ogg/0.ogg"), std::string::npos) << game.out();
+}
+
+}  // namespace
