@@ -38,6 +38,8 @@ bool isKeyUp(const SDL_Event& e, SDLKey a, SDLKey b, SDLKey c = SDLK_UNKNOWN) {
 // The select keys of the title screens.
 bool isSelectKey(SDLKey k) { return k == SDLK_SPACE || k == SDLK_RETURN || k == SDLK_RIGHT; }
 
+}  // namespace
+
 // Every inner loop below follows the same frame: start the stopwatch, drain the
 // event queue, update and draw, swap, sleep out the rest of the 33 ms.
 //
@@ -193,8 +195,6 @@ int runGame(Game& game) {
         }
     }
 }
-
-}  // namespace
 
 Game::Game() { gamestate = GS_INTRO; }
 

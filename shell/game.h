@@ -14,6 +14,15 @@ bool init_GL();
 void clean_up();
 int SDL_main(int argc, char* argv[]);
 
+// The inner loop of each game state; each returns when its state is left.
+void introLoop();
+void titleLoop();
+void levelLoop(Game& game);  // interlude and play
+void chapterOverLoop();
+// The loop head: dispatches on gamestate until the quit state, then shuts down
+// and returns the exit status.
+int runGame(Game& game);
+
 // Set by title-screen handlers during a frame of the title loop.
 extern bool titleLeave;
 extern bool titleEnteredChapter;

@@ -35,6 +35,25 @@ INSTANTIATE_TEST_SUITE_P(Sizes, GameWindow, ::testing::Values(WindowCase{640, 48
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
+// Escape skips the intro, and Escape on the main menu quits through the fade.
+TEST(GameKeys, EscapeSkipsIntroThenQuitsFromMainMenu) {
+    TempGameFolder folder;
+    GameProcess game(folder);
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.waitForWindow()) << game.err();
+    int presses = 0;
+    EXPECT_TRUE(GameProcess::waitFor(
+        [&] {
+            if (!game.running()) return true;
+            game.key("Escape");
+            ++presses;
+            return false;
+        },
+        60, 0.5));
+    EXPECT_GE(presses, 2);  // one for the intro, one for the menu
+    EXPECT_EQ(game.waitExit(), 0) << game.err();
+}
+
 struct StartFailure {
     const char* name;
     const char* config;  // nullptr: no settings file

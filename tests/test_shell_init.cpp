@@ -11,6 +11,7 @@
 #include "render/shapes.h"
 #include "shell/game.h"
 #include "shell/globals.h"
+#include "shell/timer.h"
 #include "support/gamefolder.h"
 
 namespace {
@@ -93,5 +94,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShellInit,
                          ::testing::Values(InitCase{"deep_recursion_clamped", 640, 480, 500, 50},
                                            InitCase{"shallow_recursion_kept", 800, 600, 123, 10}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+unsigned stillClock() { return 5000; }
+int framesSlept = 0;
+void quitOnFirstFrame(unsigned) {
+    if (framesSlept++ == 0) {
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+    }
+}
+
+// The whole run: start-up, a quit request, the fade and shutdown, status 0.
+TEST(ShellMain, QuitRequestEndsWithStatusZero) {
+    TempGameFolder folder;
+    ScopedChdir cd(folder.root);
+    unsigned (*savedNow)() = timerNow;
+    void (*savedSleep)(unsigned) = timerSleep;
+    timerNow = stillClock;
+    timerSleep = quitOnFirstFrame;
+    tso = 3;
+    saveasmode = true;
+    int status = SDL_main(0, nullptr);
+    timerNow = savedNow;
+    timerSleep = savedSleep;
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(gamestate, GS_QUIT);
+    EXPECT_EQ(tso, 0);
+    EXPECT_FALSE(saveasmode);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);  // shut down
+}
 
 }  // namespace
