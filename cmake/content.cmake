@@ -47,6 +47,23 @@ if(TARGET lumenfold-level)
     list(APPEND LEVEL_OUTPUTS ${out})
   endforeach()
   add_custom_target(levels ALL DEPENDS ${LEVEL_OUTPUTS})
+
+  # Pictures of every shipped level's start view, for review (not part of ALL):
+  #   xvfb-run -a cmake --build <build dir> --target level-renders
+  # writes <build dir>/level-renders/<chapter>-<n>.png.
+  set(RENDER_DIR ${CMAKE_BINARY_DIR}/level-renders)
+  set(RENDER_COMMANDS COMMAND ${CMAKE_COMMAND} -E make_directory ${RENDER_DIR})
+  foreach(out ${LEVEL_OUTPUTS})
+    get_filename_component(number ${out} NAME_WE)
+    get_filename_component(dir ${out} DIRECTORY)
+    get_filename_component(chapter ${dir} NAME)
+    list(APPEND RENDER_COMMANDS
+      COMMAND lumenfold-level render ${out} ${RENDER_DIR}/${chapter}-${number}.png --size 640x480)
+  endforeach()
+  add_custom_target(level-renders ${RENDER_COMMANDS}
+    DEPENDS levels
+    COMMENT "Drawing the start view of every shipped level into ${RENDER_DIR}"
+    VERBATIM)
 endif()
 
 # The level search and the fleeing play, for the content tests (the level tool
