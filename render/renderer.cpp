@@ -14,6 +14,8 @@
 #include "render/shapes.h"
 #include "shell/globals.h"
 
+long roomsDrawnLastFrame = 0;
+
 namespace {
 
 // The loader keeps bad portals out, but the renderer still never indexes past
@@ -47,6 +49,7 @@ void levelshow() {
     glClear(GL_COLOR_BUFFER_BIT);
     glLoadIdentity();
     glPushMatrix();
+    roomsDrawnLastFrame = 0;
 
     const PlayerPos& p = level.player;
     const int room = p.room;
@@ -56,6 +59,7 @@ void levelshow() {
     }
     const Room& rm = level.rooms[room];
     const int n = shapesize[rm.shape];
+    ++roomsDrawnLastFrame;
 
     // View: the player at the origin, heading up, magnified by its scale.
     glScalef(p.scale, p.scale, 1);
@@ -108,6 +112,7 @@ void RenderRoom(int room, int fromRoom, int edge, int fromEdge, bool even, bool 
         !edgeOf(fromRoom, fromEdge))
         return;
     glPushMatrix();
+    ++roomsDrawnLastFrame;
 
     const Room& rm = level.rooms[room];
     const int fromShape = level.rooms[fromRoom].shape, shape = rm.shape;

@@ -4,3 +4,7 @@
 void levelshow();
 void RenderRoom(int room, int fromRoom, int edge, int fromEdge, bool even, bool side,
                 float budget, float realDepth, float drawnScale);
+
+// Room copies drawn by the last levelshow, the player's room included (for
+// benchmarks and tests; nothing in the game reads it).
+extern long roomsDrawnLastFrame;
