@@ -235,7 +235,8 @@ TEST_F(ChapterScreens, SaveAsOntoALevelAnInsertionPointOrANewChapter) {
         fs::remove_all("custom/pair");
         makeChapter("pair", 2);
         onLevelList("pair", c.steps);
-        level.text = "edited";
+        play.startLevel(levelWithText("edited"));
+        gamestate = GS_TITLE;
         saveasmode = true;
         up(SDLK_SPACE);
         EXPECT_EQ(texts("pair", (int)c.after.size()), c.after);
