@@ -156,6 +156,7 @@ TEST_F(Render, MaxRealDepthLimitsPortalSteps) {
             RGB expected = k <= depth ? FIX_UNREACHED_ODD : FIX_BACKGROUND;
             EXPECT_TRUE(near(pixelAtRoomPoint((float)k, (float)k), expected)) << "depth " << depth << " room " << k;
         }
+        EXPECT_EQ(roomsDrawnLastFrame, 1 + depth);
     }
 }
 
