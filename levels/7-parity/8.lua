@@ -9,7 +9,7 @@ entity(c, {type = "sentry", speed = 0.02, x = -0.5, y = -0.5, angle = 0})
 local goal = room(c, 1, 31, 0)
 glue(a, hex.ne, goal, 5)
 local s = room(a, hex.nw, 4, 1)
-entity(s, {type = "laser", speed = 0.01, x = -1, y = 2, x2 = 1, y2 = 2, angle = 0})
+entity(s, {type = "laser", speed = 0.008, x = -0.9, y = -4, x2 = -0.9, y2 = 4, angle = 1.5707964})
 glue(s, 3, goal, 2, "odd")
 start{room = a}
 visit{room = goal, handed = MIRRORED, size = 5, test = "larger"}
