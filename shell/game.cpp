@@ -1,6 +1,8 @@
 #include "shell/game.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include <GL/gl.h>
 #include <SDL/SDL.h>
@@ -19,6 +21,7 @@
 #include "shell/audio.h"
 #include "shell/config.h"
 #include "shell/globals.h"
+#include "shell/settingsrange.h"
 #include "shell/timer.h"
 
 bool titleLeave = false;
@@ -250,6 +253,13 @@ bool init() {
     SCREEN_WIDTH = getscreenwidth();
     SCREEN_HEIGHT = getscreenheight();
     FULLSCREEN = getfullscreen();
+    // Sizes and depths the game cannot work with are brought into range, and said so.
+    WindowSettings wanted{SCREEN_WIDTH, SCREEN_HEIGHT, MAXDEPTH, MAXREALDEPTH};
+    for (const std::string& line : bringIntoRange(wanted)) fprintf(stderr, "%s\n", line.c_str());
+    SCREEN_WIDTH = wanted.width;
+    SCREEN_HEIGHT = wanted.height;
+    MAXDEPTH = wanted.maxdepth;
+    MAXREALDEPTH = wanted.maxrealdepth;
 
     // Key events carry the typed character (chapter names, prelude text).
     SDL_EnableUNICODE(1);

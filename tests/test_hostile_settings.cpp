@@ -1,0 +1,124 @@
+// Settings files with sizes and depths the game cannot work with: each is
+// brought into range with one line on standard error, and the game runs.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <GL/gl.h>
+
+#include "render/renderer.h"
+#include "shell/globals.h"
+#include "shell/settingsrange.h"
+#include "support/e2e.h"
+#include "support/gamefolder.h"
+#include "support/glcontext.h"
+#include "support/renderlevels.h"
+
+namespace {
+
+struct RangeCase {
+    const char* name;
+    WindowSettings in, out;
+    const char* said;  // the start of the one line printed, or "" for none
+};
+
+const RangeCase RANGE_CASES[] = {
+    {"in_range_untouched", {800, 600, 500, 50}, {800, 600, 500, 50}, ""},
+    {"largest_values_in_range", {8192, 1, 16777216, 1e9f}, {8192, 1, 16777216, 1e9f}, ""},
+    {"zero_by_zero_window", {0, 0, 500, 50}, {640, 480, 500, 50},
+     "settings/config.txt: a 0 by 0 window is out of range (1 to 8192 each); using 640 by 480"},
+    {"negative_window", {-5, 600, 500, 50}, {640, 480, 500, 50}, "settings/config.txt: a -5 by 600 window"},
+    {"huge_window", {2147483647, 480, 500, 50}, {640, 480, 500, 50},
+     "settings/config.txt: a 2147483647 by 480 window"},
+    {"negative_maxdepth", {640, 480, -2147483648.0f, 50}, {640, 480, 0, 50},
+     "settings/config.txt: maxdepth -2147483648 is out of range (0 to 16777216); using 0"},
+    {"huge_maxdepth", {640, 480, 2147483647.0f, 50}, {640, 480, 16777216, 50},
+     "settings/config.txt: maxdepth 2147483648 is out of range (0 to 16777216); using 16777216"},
+    {"negative_maxrealdepth", {640, 480, 500, -7}, {640, 480, 500, 0},
+     "settings/config.txt: maxrealdepth -7 is below 0; using 0"},
+};
+
+class SettingsRange : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(SettingsRange, BringsIntoRangeAndSaysSo) {
+    const RangeCase& c = GetParam();
+    WindowSettings s = c.in;
+    std::vector<std::string> said = bringIntoRange(s);
+    EXPECT_EQ(s.width, c.out.width);
+    EXPECT_EQ(s.height, c.out.height);
+    EXPECT_EQ(s.maxdepth, c.out.maxdepth);
+    EXPECT_EQ(s.maxrealdepth, c.out.maxrealdepth);
+    if (*c.said) {
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_EQ(said[0].rfind(c.said, 0), 0u) << said[0];
+    } else {
+        EXPECT_TRUE(said.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsRange, ::testing::ValuesIn(RANGE_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The real game with a hostile settings file: it opens its window at the size
+// it can use, says what it changed, and quits normally.
+struct StartCase {
+    const char* name;
+    const char* config;
+    int width, height;
+    const char* said;  // a fragment of standard error
+};
+
+const StartCase START_CASES[] = {
+    {"zero_by_zero", "screenwidth = 0\nscreenheight = 0\nfullscreen = false\nmaxdepth = 500\nmaxrealdepth = 50",
+     640, 480, "a 0 by 0 window is out of range"},
+    {"negative_sizes", "screenwidth = -5\nscreenheight = -5\nfullscreen = false\nmaxdepth = 500\nmaxrealdepth = 50",
+     640, 480, "a -5 by -5 window is out of range"},
+    {"huge_sizes", "screenwidth = 1e300\nscreenheight = 100000\nfullscreen = false\nmaxdepth = 500\nmaxrealdepth = 50",
+     640, 480, "a 2147483647 by 100000 window is out of range"},
+    {"huge_full_screen", "screenwidth = 99999\nscreenheight = 99999\nfullscreen = true\nmaxdepth = 500\nmaxrealdepth = 50",
+     -1, -1, "a 99999 by 99999 window is out of range"},
+    {"missing_keys", "fullscreen = false", 640, 480, "a 0 by 0 window is out of range"},
+    {"hostile_depths", "screenwidth = 640\nscreenheight = 480\nfullscreen = false\nmaxdepth = -1e300\nmaxrealdepth = 1e300",
+     640, 480, "maxdepth -2147483648 is out of range"},
+};
+
+class HostileStart : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(HostileStart, OpensAWindowItCanUseAndQuits) {
+    const StartCase& c = GetParam();
+    TempGameFolder folder(c.config);
+    GameProcess game(folder);
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.waitForWindow()) << game.err();
+    if (c.width > 0) {
+        EXPECT_EQ(game.geometry.width, c.width);
+        EXPECT_EQ(game.geometry.height, c.height);
+    }
+    game.terminate();
+    EXPECT_EQ(game.waitExit(), 0) << game.err();
+    EXPECT_NE(game.err().find(c.said), std::string::npos) << game.err();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileStart, ::testing::ValuesIn(START_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A drawing budget in the millions is the player's choice: a frame draws
+// millions of rooms and ends; the recursion stays within the matrix stack.
+TEST(HugeBudget, FrameDrawsMillionsOfRoomsAndEnds) {
+    ASSERT_TRUE(openTestWindow());
+    // Two triangles glued edge to edge: every copy leads on two ways.
+    beginFixtureLevel({1, 1});
+    for (int j = 0; j < 3; ++j) glue(0, j, 1, j, true);
+    finishFixtureLevel();
+    MAXDEPTH = 1000000;
+    GLint stack = 0;
+    glGetIntegerv(GL_MAX_MODELVIEW_STACK_DEPTH, &stack);
+    MAXREALDEPTH = (float)(stack - 2);
+    levelshow();
+    glFinish();
+    EXPECT_GT(roomsDrawnLastFrame, 1000000);
+    EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+    MAXDEPTH = 500;
+}
+
+}  // namespace
