@@ -1,0 +1,277 @@
+// Frame cost of every shipped level at the default drawing limits. Needs a
+// display and the built levels (cmake --build <dir> --target levels); run:
+//   xvfb-run -a -s "-screen 0 1024x768x24" build-perf/bench_shipped [FILTER...]
+//       [--frames N] [--steps N] [--png DIR] [--size WxH] [--calibrate]
+// FILTER keeps the levels whose "<chapter>/<n>" contains it (e.g. 2-folds/2).
+//
+// For each level, in a 640x480 window at maxdepth 500 and maxrealdepth 50
+// (clamped to the matrix stack, as at start-up), it draws the start view and
+// the views met on four walks from the start (headings start + 0, 90, 180 and
+// 270 degrees, the game's forward step, turning 2 radians when blocked,
+// a view every 40 steps) and reports for the start view and for the costliest
+// walk view:
+//   rooms   room copies drawn
+//   Mfrag   million fragments rasterised (GL_SAMPLES_PASSED around levelshow);
+//           it does not depend on the machine's load, so compare this figure
+//   ms      median wall-clock milliseconds of a frame (levelshow, swap,
+//           glFinish) over --frames frames; meaningful only on a quiet machine,
+//           so the 1-minute load average is printed beside it
+// --calibrate instead draws N full-window translucent quads per frame and
+// reports what a frame of N * 640 * 480 blended fragments costs here.
+// --png DIR writes each level's costliest view as DIR/<chapter>-<n>.png.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include <GL/gl.h>
+#include <GL/glext.h>
+#include <SDL/SDL.h>
+
+#include "gameplay/movement.h"
+#include "level/levelstructs.h"
+#include "level/readwrite.h"
+#include "render/levelprep.h"
+#include "render/mathstuff.h"
+#include "render/renderer.h"
+#include "render/screenshot.h"
+#include "render/shapes.h"
+#include "shell/globals.h"
+#include "support/glcontext.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int W = 640, H = 480;  // --size WxH changes it (fill scales with the area, per-call costs do not)
+
+double loadAverage() {
+    double l = -1;
+    if (FILE* f = fopen("/proc/loadavg", "r")) {
+        if (fscanf(f, "%lf", &l) != 1) l = -1;
+        fclose(f);
+    }
+    return l;
+}
+
+struct FrameTime {
+    double ms = 0, cpu = 0;
+};
+
+struct ViewCost {
+    long rooms = 0;
+    double mfrag = 0;
+    FrameTime t;
+};
+
+// Fragments and rooms of one levelshow.
+ViewCost countView() {
+    static GLuint query = 0;
+    if (!query) glGenQueries(1, &query);
+    glBeginQuery(GL_SAMPLES_PASSED, query);
+    levelshow();
+    glEndQuery(GL_SAMPLES_PASSED);
+    GLuint samples = 0;
+    glGetQueryObjectuiv(query, GL_QUERY_RESULT, &samples);
+    SDL_GL_SwapBuffers();
+    return ViewCost{roomsDrawnLastFrame, samples / 1e6, {}};
+}
+
+double cpuMs() {
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Medians of the wall-clock time and of the CPU time of this process (all of
+// llvmpipe's threads) per frame. The CPU time hardly depends on the load.
+FrameTime medianMs(void (*draw)(), int frames) {
+    std::vector<double> ms, cpu;
+    draw();
+    glFinish();
+    for (int i = 0; i < frames; ++i) {
+        auto t0 = std::chrono::steady_clock::now();
+        const double c0 = cpuMs();
+        draw();
+        SDL_GL_SwapBuffers();
+        glFinish();
+        cpu.push_back(cpuMs() - c0);
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    std::sort(cpu.begin(), cpu.end());
+    return FrameTime{ms[ms.size() / 2], cpu[cpu.size() / 2]};
+}
+
+ViewCost measureView(int frames) {
+    ViewCost c = countView();
+    c.t = medianMs(levelshow, frames);
+    return c;
+}
+
+bool loadShipped(const std::string& path) {
+    clearsizes();
+    if (!loadLevelFile(path, level)) return false;
+    prepareLevelForDrawing();
+    // Walks only look: no goal may end the level under them.
+    level.params.visit = level.params.explore = level.params.mirror = false;
+    return true;
+}
+
+// One forward step as the level update takes it; a blocked step turns instead.
+void walkStep() {
+    PlayerPos& p = level.player;
+    const float dx = cosf(p.angle) * pspeed / p.scale, dy = sinf(p.angle) * pspeed / p.scale;
+    const int room = p.room;
+    const float x = p.x, y = p.y;
+    if (CanMove(p.room, p.x + dx, p.y + dy)) {
+        p.x += dx;
+        p.y += dy;
+    } else if (p.room == room && p.x == x && p.y == y) {
+        p.angle += 2.0f;
+    }
+}
+
+void savePng(const std::string& dir, const std::string& name) {
+    levelshow();
+    Image img = readBackBuffer(W, H);
+    std::string error;
+    if (!writePng(dir + "/" + name + ".png", img, &error)) fprintf(stderr, "%s\n", error.c_str());
+    SDL_GL_SwapBuffers();
+}
+
+void benchLevels(const std::vector<std::string>& filters, int frames, int steps, const std::string& pngDir) {
+    std::vector<fs::path> files;
+    const fs::path chapters = fs::path(LUMENFOLD_DATA_DIR) / "chapters";
+    std::error_code ec;
+    if (!pngDir.empty()) fs::create_directories(pngDir, ec);
+    for (const auto& ch : fs::directory_iterator(chapters, ec))
+        for (const auto& f : fs::directory_iterator(ch.path(), ec))
+            if (f.path().extension() == ".dat") files.push_back(f.path());
+    if (files.empty()) {
+        fprintf(stderr, "no levels in %s (build the target levels first)\n", chapters.c_str());
+        return;
+    }
+    auto key = [](const fs::path& p) {
+        return std::make_pair(p.parent_path().filename().string(), std::stoi(p.stem().string()));
+    };
+    std::sort(files.begin(), files.end(), [&](const fs::path& a, const fs::path& b) { return key(a) < key(b); });
+
+    printf("maxdepth %.0f, maxrealdepth %.0f, %dx%d, median of %d frames\n", MAXDEPTH, MAXREALDEPTH, W, H, frames);
+    printf("%-14s %6s %7s %7s %7s | %6s %7s %7s %7s %-10s | %5s\n", "level", "rooms", "Mfrag", "ms", "cpu",
+           "rooms", "Mfrag", "ms", "cpu", "worst at", "load");
+    printf("%-14s %30s | %41s |\n", "", "start view", "costliest walk view");
+    for (const auto& f : files) {
+        const std::string name = f.parent_path().filename().string() + "/" + f.stem().string();
+        bool keep = filters.empty();
+        for (const auto& s : filters) keep = keep || name.find(s) != std::string::npos;
+        if (!keep) continue;
+        if (!loadShipped(f.string())) continue;
+        const PlayerPos start = level.player;
+        const double load = loadAverage();
+        ViewCost first = measureView(frames);
+
+        ViewCost worst{0, -1, {}};
+        PlayerPos worstAt = start;
+        std::string worstLabel = "start";
+        for (int h = 0; h < 4; ++h) {
+            level.player = start;
+            level.player.angle = start.angle + h * (float)Pi / 2;
+            for (int s = 1; s <= steps; ++s) {
+                walkStep();
+                if (s % 40 != 0) continue;
+                ViewCost c = countView();
+                if (c.mfrag > worst.mfrag) {
+                    worst = c;
+                    worstAt = level.player;
+                    worstLabel = "h" + std::to_string(h * 90) + "s" + std::to_string(s);
+                }
+            }
+        }
+        if (first.mfrag >= worst.mfrag) {
+            worst = first;
+            worstAt = start;
+            worstLabel = "start";
+        } else {
+            level.player = worstAt;
+            worst.t = medianMs(levelshow, frames);
+        }
+        printf("%-14s %6ld %7.2f %7.1f %7.1f | %6ld %7.2f %7.1f %7.1f %-10s | %5.2f\n", name.c_str(),
+               first.rooms, first.mfrag, first.t.ms, first.t.cpu, worst.rooms, worst.mfrag, worst.t.ms,
+               worst.t.cpu, worstLabel.c_str(), load);
+        fflush(stdout);
+        if (!pngDir.empty()) {
+            level.player = worstAt;
+            std::string file = name;
+            std::replace(file.begin(), file.end(), '/', '-');
+            savePng(pngDir, file);
+        }
+    }
+}
+
+int quads = 0;
+
+void drawQuads() {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColor4f(0.5f, 0.6f, 0.5f, 0.5f);
+    for (int i = 0; i < quads; ++i) glRecti(-1, -1, 1, 1);
+}
+
+void calibrate(int frames) {
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    printf("full-window translucent quads, %dx%d, median of %d frames\n", W, H, frames);
+    printf("%6s %8s %8s %8s %10s %6s\n", "quads", "Mfrag", "ms", "cpu", "Mfrag/s", "load");
+    for (int n : {0, 1, 10, 20, 40, 60, 80, 100}) {
+        quads = n;
+        const FrameTime t = medianMs(drawQuads, frames);
+        const double mfrag = n * (double)W * H / 1e6;
+        printf("%6d %8.2f %8.2f %8.2f %10.0f %6.2f\n", n, mfrag, t.ms, t.cpu, n ? mfrag / t.ms * 1000 : 0.0,
+               loadAverage());
+        fflush(stdout);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> filters;
+    int frames = 9, steps = 240;
+    bool cal = false;
+    std::string pngDir;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--frames" && i + 1 < argc) {
+            frames = std::max(1, atoi(argv[++i]));
+        } else if (a == "--steps" && i + 1 < argc) {
+            steps = std::max(0, atoi(argv[++i]));
+        } else if (a == "--png" && i + 1 < argc) {
+            pngDir = argv[++i];
+        } else if (a == "--size" && i + 1 < argc) {
+            if (sscanf(argv[++i], "%dx%d", &W, &H) != 2 || W < 1 || H < 1) W = 640, H = 480;
+        } else if (a == "--calibrate") {
+            cal = true;
+        } else {
+            filters.push_back(a);
+        }
+    }
+    if (!openTestWindow(W, H)) {
+        fprintf(stderr, "no display (run under xvfb-run)\n");
+        return 1;
+    }
+    GLint stack = 0;
+    glGetIntegerv(GL_MAX_MODELVIEW_STACK_DEPTH, &stack);
+    MAXDEPTH = 500;
+    MAXREALDEPTH = std::min(50.0f, (float)(stack - 2));  // the default, clamped as at start-up
+    if (cal)
+        calibrate(frames);
+    else
+        benchLevels(filters, frames, steps, pngDir);
+    SDL_Quit();
+    return 0;
+}
