@@ -6,11 +6,14 @@
 //   rooms      room copies drawn per frame
 //   ms/frame   wall-clock milliseconds per frame
 //   of_33ms    ms/frame divided by the 33 ms frame budget (below 1 holds 30 fps)
+//   Mfrag      million fragments rasterised per frame (GL_SAMPLES_PASSED); it
+//              does not depend on the machine's load
 #include <chrono>
 #include <cstdio>
 #include <functional>
 
 #include <GL/gl.h>
+#include <GL/glext.h>
 #include <SDL/SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -93,6 +96,19 @@ void manyShapes() {
     level.player.scale = 0.3f;
 }
 
+// Fragments that one levelshow rasterises.
+double fragmentsOfOneFrame() {
+    GLuint query = 0, samples = 0;
+    glGenQueries(1, &query);
+    glBeginQuery(GL_SAMPLES_PASSED, query);
+    levelshow();
+    glEndQuery(GL_SAMPLES_PASSED);
+    glGetQueryObjectuiv(query, GL_QUERY_RESULT, &samples);
+    glDeleteQueries(1, &query);
+    SDL_GL_SwapBuffers();
+    return samples;
+}
+
 void drawFrames(benchmark::State& state, void (*build)()) {
     if (!openTestWindow(640, 480)) {
         state.SkipWithError("no display (run under xvfb-run)");
@@ -117,6 +133,7 @@ void drawFrames(benchmark::State& state, void (*build)()) {
         ++frames;
     }
     state.counters["rooms"] = (double)roomsDrawnLastFrame;
+    state.counters["Mfrag"] = fragmentsOfOneFrame() / 1e6;
     state.counters["ms/frame"] = ms / frames;
     state.counters["of_33ms"] = ms / frames / 33.0;
 }
