@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include <boost/archive/archive_exception.hpp>
@@ -86,6 +87,13 @@ void loadsavedata() {
         std::string why;
         SaveData read;
         try {
+            // The archive reads the signature's length and allocates for it
+            // before checking anything: refuse a wrong length first.
+            unsigned long long length = 0;
+            in.read(reinterpret_cast<char*>(&length), sizeof length);
+            if (in.gcount() != (std::streamsize)sizeof length || length != 22)
+                throw std::runtime_error("not a save file (wrong signature)");
+            in.seekg(0);
             boost::archive::binary_iarchive ar(in);
             ar >> read;
             in.peek();
