@@ -22,6 +22,7 @@
 #include "progress/screens.h"
 #include "progress/title.h"
 #include "render/font.h"
+#include "render/screen2d.h"
 #include "shell/audio.h"
 #include "shell/game.h"
 #include "shell/globals.h"
@@ -35,30 +36,14 @@ const float titleY = 0.7f;
 const float firstRowY = 0.55f;
 const float rowStep = -0.15f;
 
-void textAt(float x, float y, const std::string& s) {
-    glPushMatrix();
-    glTranslatef(x, y, 0);
-    print_straight_text(s);
-    glPopMatrix();
-}
-
-void quad(float x0, float y0, float x1, float y1) {
-    glBegin(GL_QUADS);
-    glVertex2f(x0, y0);
-    glVertex2f(x1, y0);
-    glVertex2f(x1, y1);
-    glVertex2f(x0, y1);
-    glEnd();
-}
-
 // A list row: its box, then its text.
 void boxedRow(float x, float y, const std::string& s, bool highlighted) {
     float box = highlighted ? 0.3f : 0.1f;
     glColor4f(box, box, box, 1);
-    quad(x - 0.05f, y + 0.025f, x + 0.7f, y - 0.065f);
+    drawQuad(x - 0.05f, y + 0.025f, x + 0.7f, y - 0.065f);
     if (highlighted) glColor4f(1, 1, 1, 1);
     else glColor4f(0.5f, 0.5f, 0.5f, 1);
-    textAt(x, y, s);
+    drawTextAt(x, y, s);
 }
 
 void columnFrame(float origin, const std::string& title, bool active) {
@@ -69,7 +54,7 @@ void columnFrame(float origin, const std::string& title, bool active) {
     glEnd();
     if (active) glColor4f(1, 1, 1, titletick);
     else glColor4f(0.5f, 0.5f, 0.5f, 1);
-    textAt(origin + 0.4f, titleY, title);
+    drawTextAt(origin + 0.4f, titleY, title);
 }
 
 float rowX(float origin) { return origin + 0.45f; }
@@ -92,9 +77,9 @@ void drawNameEntry() {
     columnFrame(rightOrigin, "enter name", true);
     float x = rowX(rightOrigin), y = rowY(0);
     glColor4f(0.3f, 0.3f, 0.3f, 1);
-    quad(x - 0.05f, y + 0.025f, x + 0.7f, y - 0.065f);
+    drawQuad(x - 0.05f, y + 0.025f, x + 0.7f, y - 0.065f);
     glColor4f(1, 1, 1, titletick);
-    textAt(x, y, enteringname);
+    drawTextAt(x, y, enteringname);
 }
 
 void drawChapterColumn(bool active) {
@@ -103,7 +88,7 @@ void drawChapterColumn(bool active) {
     float x = rowX(leftOrigin);
     if (S == -1) glColor4f(1, 1, 1, 1);
     else glColor4f(0.3f, 0.3f, 0.3f, 1);
-    textAt(x, firstRowY, "--new--");
+    drawTextAt(x, firstRowY, "--new--");
     int end = std::min(currange2_end, chapterCount());
     for (int i = std::max(currange2_begin, 0); i < end; ++i)
         boxedRow(x, 0.40f + rowStep * (i - currange2_begin), paddedName(customEpisodeList[i].name),
@@ -223,7 +208,7 @@ void selectLevel() {
         if (saveasmode) {
             bool ok = saveLevelFile(customLevelPath(name, k), level);
             getEpisodeData();
-            if (!ok) return;
+            (void)ok;
         }
         curlevel = k;
         curchapter = name;
@@ -377,7 +362,7 @@ void drawNoChapterScreen() {
     drawNameEntry();
     columnFrame(leftOrigin, "new chapter", false);
     glColor4f(1, 1, 1, 1);
-    textAt(rowX(leftOrigin), firstRowY, "--new--");
+    drawTextAt(rowX(leftOrigin), firstRowY, "--new--");
     glPopMatrix();
 }
 

@@ -8,6 +8,7 @@
 
 #include "editor/editor.h"
 #include "render/font.h"
+#include "render/screen2d.h"
 #include "render/shapes.h"
 #include "shell/globals.h"
 
@@ -17,38 +18,22 @@ const float rowHeight = 0.13f;
 const float colourbox_height = 0.1f;
 const float colourbox_padding = 0.03f;
 
-void quad(float x0, float y0, float x1, float y1) {
-    glBegin(GL_QUADS);
-    glVertex2f(x0, y0);
-    glVertex2f(x1, y0);
-    glVertex2f(x1, y1);
-    glVertex2f(x0, y1);
-    glEnd();
-}
-
-void textAt(float x, float y, const std::string& s) {
-    glPushMatrix();
-    glTranslatef(x, y, 0);
-    print_straight_text(s);
-    glPopMatrix();
-}
-
 float bandTop(float band) { return -0.18f - rowHeight * band; }
 
 void drawBand(float band, float right = 0.45f) {
     glColor4f(0.5f, 0.5f, 0.5f, 0.5f);
     float top = bandTop(band);
-    quad(0.05f, top, right, top - colourbox_height);
+    drawQuad(0.05f, top, right, top - colourbox_height);
 }
 
 void title(const std::string& s) {
     glColor4f(1, 1, 1, 1);
-    textAt(0.05f, -0.05f, s);
+    drawTextAt(0.05f, -0.05f, s);
 }
 
 void rowText(float band, const std::string& s, float alpha = 1) {
     glColor4f(1, 1, 1, alpha);
-    textAt(0.05f, bandTop(band) - colourbox_padding, s);
+    drawTextAt(0.05f, bandTop(band) - colourbox_padding, s);
 }
 
 // Row 0 has band 0; row r > 0 sits one band lower, after an empty one.
@@ -71,11 +56,11 @@ void EditorState::overlay() {
     glLoadIdentity();
     glTranslatef(-1, 1, 0);
     glColor4f(0.7f, 0.7f, 0.7f, 0.5f);
-    quad(0, 0, 2, -rowHeight);
+    drawQuad(0, 0, 2, -rowHeight);
     glColor4f(0.5f, 0.5f, 0.5f, 0.5f);
-    quad(0, -rowHeight, 0.5f, -2);
+    drawQuad(0, -rowHeight, 0.5f, -2);
     glColor4f(1, 1, 1, 1);
-    textAt(1.88f, -0.05f, std::to_string(curlevel));
+    drawTextAt(1.88f, -0.05f, std::to_string(curlevel));
     switch (page) {
     case FileMenu: drawFileMenu(); break;
     case ColourChart: drawColourChart(); break;
@@ -128,7 +113,7 @@ void EditorState::drawColourChart() {
                      cs.hideReflections};
     for (int k = 0; k < 4; ++k) {
         glColor4f(1, 1, 1, flags[k] ? 0.3f : 1.0f);
-        textAt(0.05f, -1.09f - rowHeight * k, words[k]);
+        drawTextAt(0.05f, -1.09f - rowHeight * k, words[k]);
     }
 }
 
@@ -199,7 +184,7 @@ void EditorState::drawEntityChooser() {
 void EditorState::drawTextChooser() {
     title("prelude text");
     glColor4f(0.5f, 0.5f, 0.5f, 0.9f);
-    quad(0.2f, -0.4f, 1.5f, -1.75f);
+    drawQuad(0.2f, -0.4f, 1.5f, -1.75f);
     glColor4f(1, 1, 1, 1);
     glPushMatrix();
     glTranslatef(0.3f, -0.5f, 0);
@@ -215,7 +200,7 @@ void EditorState::drawRoomAdder() {
     previewAngle += 0.5f;
     const float* bg = level.colours.background;
     glColor3f(bg[0], bg[1], bg[2]);
-    quad(-0.25f, 0.3f, 0.25f, -0.3f);
+    drawQuad(-0.25f, 0.3f, 0.25f, -0.3f);
     float s = 0.2f / roomNormalizations[newRoomShape];
     glScalef(s, s, s);
     glRotatef(previewAngle, 0, 0, 1);
@@ -230,15 +215,15 @@ void EditorState::drawRoomAdder() {
     glEnd();
     glPopMatrix();
     glColor4f(1, 1, 1, 1);
-    textAt(0.05f, -0.85f, evenWord(evenPortal));
-    textAt(0.05f, -0.98f, opaqueWord(opaquePortal));
+    drawTextAt(0.05f, -0.85f, evenWord(evenPortal));
+    drawTextAt(0.05f, -0.98f, opaqueWord(opaquePortal));
 }
 
 void EditorState::drawPortalMode() {
     title("add new portal");
     glColor4f(1, 1, 1, 1);
-    textAt(0.05f, -0.21f, evenWord(evenPortal));
-    textAt(0.05f, -0.34f, opaqueWord(opaquePortal));
+    drawTextAt(0.05f, -0.21f, evenWord(evenPortal));
+    drawTextAt(0.05f, -0.34f, opaqueWord(opaquePortal));
 }
 
 void EditorState::drawOtherMode() {
@@ -249,4 +234,4 @@ void EditorState::drawOtherMode() {
     rowText(1, std::to_string(level.params.music));
 }
 
-void EditorState::drawColourBox() { quad(0, 0, 0.3f, -colourbox_height); }
+void EditorState::drawColourBox() { drawQuad(0, 0, 0.3f, -colourbox_height); }

@@ -13,6 +13,7 @@
 #include "progress/savegame.h"
 #include "progress/screens.h"
 #include "render/font.h"
+#include "render/screen2d.h"
 #include "shell/audio.h"
 #include "shell/game.h"
 #include "shell/globals.h"
@@ -224,23 +225,6 @@ void updateScrollWindows() {
 
 namespace {
 
-void text(float x, float y, const std::string& s, float scale = 1) {
-    glPushMatrix();
-    glTranslatef(x, y, 0);
-    if (scale != 1) glScalef(scale, scale, scale);
-    print_straight_text(s);
-    glPopMatrix();
-}
-
-void box(float x0, float y0, float x1, float y1) {
-    glBegin(GL_QUADS);
-    glVertex2f(x0, y0);
-    glVertex2f(x1, y0);
-    glVertex2f(x1, y1);
-    glVertex2f(x0, y1);
-    glEnd();
-}
-
 void grey(float g) { glColor4f(g, g, g, 1); }
 
 void drawMainMenu() {
@@ -251,7 +235,7 @@ void drawMainMenu() {
     glEnd();
 
     glColor4f(1, 1, 1, titletick);
-    text(-0.85f, 0.05f, "lumenfold", 1.5f);
+    drawTextAt(-0.85f, 0.05f, "lumenfold", 1.5f);
 
     if (titletick < 1) return;
     static const char* const items[4] = {"play", "custom", "editor", "quit"};
@@ -259,10 +243,10 @@ void drawMainMenu() {
     auto itemY = [](int i) { return -0.30f - 0.15f * i; };
     grey(0.5f);
     float y = itemY(curtitleselection1);
-    box(x - 0.05f, y + 0.02f, x + 0.5f, y - 0.08f);
+    drawQuad(x - 0.05f, y + 0.02f, x + 0.5f, y - 0.08f);
     for (int i = 0; i < 4; ++i) {
         grey((i == 1 && customEpisodeList.empty()) ? 0.5f : 1);
-        text(x, itemY(i), items[i]);
+        drawTextAt(x, itemY(i), items[i]);
     }
 }
 
@@ -270,9 +254,9 @@ void drawMainMenu() {
 void drawRow(float x0, int r, const std::string& s, float boxGrey, float textGrey) {
     float x = x0 + 0.05f, y = 0.7f - 0.15f * (r + 1);
     grey(boxGrey);
-    box(x - 0.05f, y + 0.025f, x + 0.7f, y - 0.065f);
+    drawQuad(x - 0.05f, y + 0.025f, x + 0.7f, y - 0.065f);
     grey(textGrey);
-    text(x, y, s);
+    drawTextAt(x, y, s);
 }
 
 void drawHeader(float x0, const char* s, bool active) {
@@ -280,7 +264,7 @@ void drawHeader(float x0, const char* s, bool active) {
         glColor4f(1, 1, 1, titletick);
     else
         grey(0.5f);
-    text(x0, 0.7f, s);
+    drawTextAt(x0, 0.7f, s);
 }
 
 void drawLists() {

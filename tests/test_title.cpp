@@ -136,7 +136,9 @@ TEST_F(TitleTest, MainMenuKeys) {
             EXPECT_EQ(curtitleselection2, 0) << c.what;
             EXPECT_TRUE(resetlistbounds) << c.what;
         }
-        if (c.tso2 == 9) EXPECT_EQ(enteringname, "") << c.what;
+        if (c.tso2 == 9) {
+            EXPECT_EQ(enteringname, "") << c.what;
+        }
     }
 }
 
