@@ -208,7 +208,7 @@ void selectLevel() {
         if (saveasmode) {
             bool ok = saveLevelFile(customLevelPath(name, k), level);
             getEpisodeData();
-            (void)ok;
+            if (!ok) return;
         }
         curlevel = k;
         curchapter = name;
