@@ -1,14 +1,15 @@
 // Frame cost of every shipped level at the default drawing limits. Needs a
 // display and the built levels (cmake --build <dir> --target levels); run:
 //   xvfb-run -a -s "-screen 0 1024x768x24" build-perf/bench_shipped [FILTER...]
-//       [--frames N] [--steps N] [--png DIR] [--size WxH] [--calibrate]
-// FILTER keeps the levels whose "<chapter>/<n>" contains it (e.g. 2-folds/2).
+//       [--frames N] [--steps N] [--every N] [--png DIR] [--size WxH] [--calibrate]
+// FILTER keeps the levels whose "<chapter>/<n>" contains it (e.g. 2-folds/2);
+// FILTERs that are .dat files measure those files instead.
 //
 // For each level, in a 640x480 window at maxdepth 500 and maxrealdepth 50
 // (clamped to the matrix stack, as at start-up), it draws the start view and
 // the views met on four walks from the start (headings start + 0, 90, 180 and
 // 270 degrees, the game's forward step, turning 2 radians when blocked,
-// a view every 40 steps) and reports for the start view and for the costliest
+// a view every 40 steps, or --every N) and reports for the start view and for the costliest
 // walk view:
 //   rooms   room copies drawn
 //   Mfrag   million fragments rasterised (GL_SAMPLES_PASSED around levelshow);
@@ -16,8 +17,9 @@
 //   ms      median wall-clock milliseconds of a frame (levelshow, swap,
 //           glFinish) over --frames frames; meaningful only on a quiet machine,
 //           so the 1-minute load average is printed beside it
-// --calibrate instead draws N full-window translucent quads per frame and
-// reports what a frame of N * 640 * 480 blended fragments costs here.
+// --calibrate instead covers the window N times with translucent polygons
+// (one window-sized rectangle, or squares of 320 down to 20 pixels, each
+// drawn like a room) and reports what those blended fragments cost here.
 // --png DIR writes each level's costliest view as DIR/<chapter>-<n>.png.
 #include <algorithm>
 #include <chrono>
@@ -145,14 +147,27 @@ void savePng(const std::string& dir, const std::string& name) {
     SDL_GL_SwapBuffers();
 }
 
-void benchLevels(const std::vector<std::string>& filters, int frames, int steps, const std::string& pngDir) {
-    std::vector<fs::path> files;
+void benchLevels(const std::vector<std::string>& filters, int frames, int steps, int every,
+                 const std::string& pngDir) {
+    std::vector<fs::path> files, named;
     const fs::path chapters = fs::path(LUMENFOLD_DATA_DIR) / "chapters";
     std::error_code ec;
     if (!pngDir.empty()) fs::create_directories(pngDir, ec);
     for (const auto& ch : fs::directory_iterator(chapters, ec))
         for (const auto& f : fs::directory_iterator(ch.path(), ec))
             if (f.path().extension() == ".dat") files.push_back(f.path());
+    // A filter naming a level file measures that file instead (a level being made).
+    std::vector<std::string> kept;
+    for (const auto& s : filters) {
+        if (fs::path(s).extension() == ".dat" && fs::is_regular_file(s, ec))
+            named.push_back(fs::absolute(s));
+        else
+            kept.push_back(s);
+    }
+    if (!named.empty()) {
+        files = named;
+        kept.clear();
+    }
     if (files.empty()) {
         fprintf(stderr, "no levels in %s (build the target levels first)\n", chapters.c_str());
         return;
@@ -160,7 +175,8 @@ void benchLevels(const std::vector<std::string>& filters, int frames, int steps,
     auto key = [](const fs::path& p) {
         return std::make_pair(p.parent_path().filename().string(), std::stoi(p.stem().string()));
     };
-    std::sort(files.begin(), files.end(), [&](const fs::path& a, const fs::path& b) { return key(a) < key(b); });
+    if (named.empty())
+        std::sort(files.begin(), files.end(), [&](const fs::path& a, const fs::path& b) { return key(a) < key(b); });
 
     printf("maxdepth %.0f, maxrealdepth %.0f, %dx%d, median of %d frames\n", MAXDEPTH, MAXREALDEPTH, W, H, frames);
     printf("%-14s %6s %7s %7s %7s | %6s %7s %7s %7s %-10s | %5s\n", "level", "rooms", "Mfrag", "ms", "cpu",
@@ -168,8 +184,8 @@ void benchLevels(const std::vector<std::string>& filters, int frames, int steps,
     printf("%-14s %30s | %41s |\n", "", "start view", "costliest walk view");
     for (const auto& f : files) {
         const std::string name = f.parent_path().filename().string() + "/" + f.stem().string();
-        bool keep = filters.empty();
-        for (const auto& s : filters) keep = keep || name.find(s) != std::string::npos;
+        bool keep = kept.empty();
+        for (const auto& s : kept) keep = keep || name.find(s) != std::string::npos;
         if (!keep) continue;
         if (!loadShipped(f.string())) continue;
         const PlayerPos start = level.player;
@@ -184,7 +200,7 @@ void benchLevels(const std::vector<std::string>& filters, int frames, int steps,
             level.player.angle = start.angle + h * (float)Pi / 2;
             for (int s = 1; s <= steps; ++s) {
                 walkStep();
-                if (s % 40 != 0) continue;
+                if (s % every != 0) continue;
                 ViewCost c = countView();
                 if (c.mfrag > worst.mfrag) {
                     worst = c;
@@ -214,26 +230,76 @@ void benchLevels(const std::vector<std::string>& filters, int frames, int steps,
     }
 }
 
-int quads = 0;
+// Calibration scenes: `layers` times the whole window covered by translucent
+// squares of side `cell` pixels (0: one window-sized rectangle per layer),
+// turned 30 degrees as rooms usually are, each with its own colour call,
+// matrix push and display list call, as the renderer draws a room.
+int layers = 0, cell = 0;
+GLuint squareList = 0;
 
-void drawQuads() {
+void drawLayers() {
     glClear(GL_COLOR_BUFFER_BIT);
-    glColor4f(0.5f, 0.6f, 0.5f, 0.5f);
-    for (int i = 0; i < quads; ++i) glRecti(-1, -1, 1, 1);
+    glLoadIdentity();
+    for (int l = 0; l < layers; ++l) {
+        glColor4f(0.5f, 0.6f, 0.5f, 0.5f);
+        if (cell == 0) {
+            glRecti(-1, -1, 1, 1);
+            continue;
+        }
+        for (float y = -H / 2.0f - cell; y < H / 2.0f + cell; y += cell * 0.8f) {
+            for (float x = -W / 2.0f - cell; x < W / 2.0f + cell; x += cell * 0.8f) {
+                glPushMatrix();
+                glScalef(2.0f / W, 2.0f / H, 1);
+                glTranslatef(x + l * 7 % cell, y, 0);
+                glRotatef(30, 0, 0, 1);
+                glScalef((float)cell, (float)cell, 1);
+                glColor4f(0.5f, 0.6f, 0.5f, 0.5f);
+                glCallList(squareList);
+                glPopMatrix();
+            }
+        }
+    }
 }
 
 void calibrate(int frames) {
     glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    printf("full-window translucent quads, %dx%d, median of %d frames\n", W, H, frames);
-    printf("%6s %8s %8s %8s %10s %6s\n", "quads", "Mfrag", "ms", "cpu", "Mfrag/s", "load");
-    for (int n : {0, 1, 10, 20, 40, 60, 80, 100}) {
-        quads = n;
-        const FrameTime t = medianMs(drawQuads, frames);
-        const double mfrag = n * (double)W * H / 1e6;
-        printf("%6d %8.2f %8.2f %8.2f %10.0f %6.2f\n", n, mfrag, t.ms, t.cpu, n ? mfrag / t.ms * 1000 : 0.0,
-               loadAverage());
-        fflush(stdout);
+    squareList = glGenLists(1);
+    glNewList(squareList, GL_COMPILE);
+    glBegin(GL_POLYGON);
+    glVertex2f(-0.5f, -0.5f);
+    glVertex2f(0.5f, -0.5f);
+    glVertex2f(0.5f, 0.5f);
+    glVertex2f(-0.5f, 0.5f);
+    glEnd();
+    glEndList();
+    GLuint query = 0;
+    glGenQueries(1, &query);
+    printf("translucent layers covering the %dx%d window, median of %d frames\n", W, H, frames);
+    printf("%6s %6s %8s %8s %8s %8s %10s %6s\n", "cell", "layers", "polys", "Mfrag", "ms", "cpu", "Mfrag/s",
+           "load");
+    for (int c : {0, 320, 160, 80, 40, 20}) {
+        for (int n : {0, 1, 10, 20, 40, 60}) {
+            if (c == 0 && n == 0) continue;
+            if (c != 0 && (n == 0 || n > 40)) continue;
+            cell = c;
+            layers = n;
+            glBeginQuery(GL_SAMPLES_PASSED, query);
+            drawLayers();
+            glEndQuery(GL_SAMPLES_PASSED);
+            GLuint samples = 0;
+            glGetQueryObjectuiv(query, GL_QUERY_RESULT, &samples);
+            const double mfrag = samples / 1e6;
+            long polys = 0;
+            if (c != 0)
+                polys = (long)n * (long)((H + 2.0 * c) / (c * 0.8f) + 1) * (long)((W + 2.0 * c) / (c * 0.8f) + 1);
+            else
+                polys = n;
+            SDL_GL_SwapBuffers();
+            const FrameTime t = medianMs(drawLayers, frames);
+            printf("%6d %6d %8ld %8.2f %8.2f %8.2f %10.0f %6.2f\n", c, n, polys, mfrag, t.ms, t.cpu,
+                   mfrag / t.ms * 1000, loadAverage());
+            fflush(stdout);
+        }
     }
 }
 
@@ -241,7 +307,7 @@ void calibrate(int frames) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> filters;
-    int frames = 9, steps = 240;
+    int frames = 9, steps = 240, every = 40;
     bool cal = false;
     std::string pngDir;
     for (int i = 1; i < argc; ++i) {
@@ -250,6 +316,8 @@ int main(int argc, char** argv) {
             frames = std::max(1, atoi(argv[++i]));
         } else if (a == "--steps" && i + 1 < argc) {
             steps = std::max(0, atoi(argv[++i]));
+        } else if (a == "--every" && i + 1 < argc) {
+            every = std::max(1, atoi(argv[++i]));
         } else if (a == "--png" && i + 1 < argc) {
             pngDir = argv[++i];
         } else if (a == "--size" && i + 1 < argc) {
@@ -271,7 +339,7 @@ int main(int argc, char** argv) {
     if (cal)
         calibrate(frames);
     else
-        benchLevels(filters, frames, steps, pngDir);
+        benchLevels(filters, frames, steps, every, pngDir);
     SDL_Quit();
     return 0;
 }

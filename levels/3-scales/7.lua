@@ -6,6 +6,8 @@ local goal = room(a, hex.n, 15, hex.s)
 local b = room(a, hex.nw, 25, sq.left)
 glue(b, sq.upper, goal, hex.sw)
 local c = room(a, hex.ne, 25, sq.tiny)
-glue(c, sq.top, goal, hex.se)
+-- a dark door: through the big room the two loops round the goal would
+-- repeat it at ever larger sizes, filling the view many times over
+glue(c, sq.top, goal, hex.se, "opaque")
 start{room = a}
 visit{room = goal, size = SIZE.at_0_1, test = "at"}

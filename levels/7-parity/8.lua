@@ -10,6 +10,8 @@ local goal = room(c, 1, 31, 0)
 glue(a, hex.ne, goal, 5)
 local s = room(a, hex.nw, 4, 1)
 entity(s, {type = "laser", speed = 0.008, x = -0.9, y = -4, x2 = -0.9, y2 = 4, angle = 1.5707964})
-glue(s, 3, goal, 2, "odd")
+-- a dark mirror door: seen through, the corridor and the square would show the
+-- house again and again around the goal
+glue(s, 3, goal, 2, "odd opaque")
 start{room = a}
 visit{room = goal, handed = MIRRORED, size = 5, test = "larger"}
