@@ -1,0 +1,175 @@
+// The editor's file operations on a read-only custom/ folder: saving, saving
+// as, inserting and deleting levels and creating chapters each report the
+// failure on standard error, leave every file as it was, and keep the edited
+// level in memory.
+//
+// Write permission is taken away from custom/ and everything in it. The
+// superuser ignores permission bits, so when the tests run as root the
+// operations run with the file-system identity of the unprivileged user
+// "nobody" (setfsuid), for which the bits hold.
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include <boost/filesystem.hpp>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "editor/chapterscreens.h"
+#include "editor/editorfiles.h"
+#include "shell/game.h"
+#include "test_editor_fixture.h"
+
+namespace fs = boost::filesystem;
+
+namespace {
+
+constexpr uid_t NOBODY = 65534;
+
+// Every file under dir (relative path -> content) and every folder ("/" suffix).
+std::map<std::string, std::string> snapshot(const std::string& dir) {
+    std::map<std::string, std::string> files;
+    for (fs::recursive_directory_iterator it(dir), end; it != end; ++it) {
+        std::string rel = it->path().string().substr(dir.size());
+        if (fs::is_directory(it->path())) {
+            files[rel + "/"] = "";
+        } else {
+            std::ifstream in(it->path().string(), std::ios::binary);
+            files[rel] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    }
+    return files;
+}
+
+void setWritable(const std::string& dir, bool writable) {
+    auto set = [&](const fs::path& p) {
+        bool d = fs::is_directory(p);
+        chmod(p.c_str(), writable ? (d ? 0755 : 0644) : (d ? 0555 : 0444));
+    };
+    set(dir);
+    for (fs::recursive_directory_iterator it(dir), end; it != end; ++it) set(it->path());
+}
+
+// custom/ read-only for the life of the object, for whoever runs the tests.
+struct ReadOnlyCustom {
+    bool root = geteuid() == 0;
+    ReadOnlyCustom() {
+        // The folder must stay readable to the unprivileged user.
+        chmod(".", 0755);
+        setWritable("custom", false);
+        if (root) {
+            setfsgid(NOBODY);
+            setfsuid(NOBODY);
+        }
+    }
+    ~ReadOnlyCustom() {
+        if (root) {
+            setfsuid(0);
+            setfsgid(0);
+        }
+        setWritable("custom", true);
+    }
+};
+
+void up(int sym) {
+    event = keyEvent(sym, false);
+    editScreensKeyUp();
+}
+void down(int sym, int unicode = 0) {
+    event = keyEvent(sym, true, unicode);
+    editScreensKeyDown();
+}
+void typeName(const std::string& s) {
+    for (char c : s) down((unsigned char)c, (unsigned char)c);
+}
+void editorSpace() {
+    event = keyEvent(SDLK_SPACE, true, ' ');
+    levelinput();
+}
+
+class ReadOnlyFaults : public EditorTest {
+public:
+    ReadOnlyFaults() {
+        makeChapter("ro", 2);
+        titleLeave = titleEnteredChapter = titleCreatedChapter = false;
+    }
+    // Editing level 0 of "ro", changed in memory.
+    void editing() {
+        openForEditing("ro", 2, 0);
+        level.text = "edited";
+        editor.page = FileMenu;
+    }
+    // The chapter screens in sub-state t with the edited level held for "save as".
+    void savingAs(int t) {
+        editing();
+        gamestate = GS_TITLE;
+        saveasmode = true;
+        tso = t;
+        curtitleselection2 = findCustomChapter("ro");
+    }
+    // The level list of "ro", the cursor `steps` positions past "before".
+    void onLevelList(int steps) {
+        up(SDLK_SPACE);
+        ASSERT_EQ(tso, 7);
+        for (int i = 0; i < steps; ++i) up(SDLK_DOWN);
+    }
+};
+
+struct Case {
+    const char* name;
+    void (*act)(ReadOnlyFaults&);
+    bool keepsEditedLevel;  // the operation writes the level in memory
+};
+
+// Each action runs with custom/ read-only.
+const Case CASES[] = {
+    {"save", [](ReadOnlyFaults&) { editor.selection = 1; editorSpace(); }, true},
+    {"delete", [](ReadOnlyFaults&) { editor.selection = 4; editor.confirmDelete = true; editorSpace(); }, true},
+    {"save_as_onto_a_level", [](ReadOnlyFaults& t) { t.onLevelList(3); up(SDLK_SPACE); }, true},
+    {"save_as_inserted_after_a_level", [](ReadOnlyFaults& t) { t.onLevelList(4); up(SDLK_SPACE); }, true},
+    {"save_as_a_new_chapter", [](ReadOnlyFaults&) { tso = 6; typeName("fresh"); down(SDLK_RETURN, 13); }, true},
+    {"insert_a_new_level", [](ReadOnlyFaults& t) { t.onLevelList(0); up(SDLK_SPACE); }, false},
+    {"create_a_chapter", [](ReadOnlyFaults&) { tso = 9; typeName("fresh"); down(SDLK_RETURN, 13); }, false},
+};
+
+class ReadOnlyCustomFolder : public ReadOnlyFaults, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(ReadOnlyCustomFolder, ReportsLeavesFilesAndKeepsTheLevel) {
+    const Case& c = GetParam();
+    const std::string name = c.name;
+    if (name.rfind("save_as", 0) == 0)
+        savingAs(5);
+    else if (name == "save" || name == "delete")
+        editing();
+    else {
+        gamestate = GS_TITLE;
+        tso = 5;
+        curtitleselection2 = findCustomChapter("ro");
+    }
+    const std::string gamestateBefore = std::to_string(gamestate);
+    const auto before = snapshot("custom");
+    std::string err;
+    {
+        ReadOnlyCustom readOnly;
+        testing::internal::CaptureStderr();
+        c.act(*this);
+        err = testing::internal::GetCapturedStderr();
+    }
+    EXPECT_NE(err, "") << "no message";
+    EXPECT_EQ(snapshot("custom"), before);
+    EXPECT_EQ(textOf("custom/ro/0.dat"), "level 0");
+    EXPECT_EQ(textOf("custom/ro/1.dat"), "level 1");
+    if (c.keepsEditedLevel) {
+        EXPECT_EQ(level.text, "edited");
+    }
+    EXPECT_EQ(std::to_string(gamestate), gamestateBefore) << err;
+    EXPECT_FALSE(titleLeave);
+    EXPECT_FALSE(titleCreatedChapter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, ReadOnlyCustomFolder, ::testing::ValuesIn(CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
