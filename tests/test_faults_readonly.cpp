@@ -3,75 +3,21 @@
 // failure on standard error, leave every file as it was, and keep the edited
 // level in memory.
 //
-// Write permission is taken away from custom/ and everything in it. The
-// superuser ignores permission bits, so when the tests run as root the
-// operations run with the file-system identity of the unprivileged user
-// "nobody" (setfsuid), for which the bits hold.
-#include <fstream>
-#include <iterator>
-#include <map>
+// Write permission is taken away from custom/ and everything in it, in a way
+// that holds for the superuser too (faultfs.h).
 #include <string>
 
 #include <boost/filesystem.hpp>
-#include <sys/fsuid.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "editor/chapterscreens.h"
 #include "editor/editorfiles.h"
 #include "shell/game.h"
+#include "faultfs.h"
 #include "test_editor_fixture.h"
 
 namespace fs = boost::filesystem;
 
 namespace {
-
-constexpr uid_t NOBODY = 65534;
-
-// Every file under dir (relative path -> content) and every folder ("/" suffix).
-std::map<std::string, std::string> snapshot(const std::string& dir) {
-    std::map<std::string, std::string> files;
-    for (fs::recursive_directory_iterator it(dir), end; it != end; ++it) {
-        std::string rel = it->path().string().substr(dir.size());
-        if (fs::is_directory(it->path())) {
-            files[rel + "/"] = "";
-        } else {
-            std::ifstream in(it->path().string(), std::ios::binary);
-            files[rel] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }
-    }
-    return files;
-}
-
-void setWritable(const std::string& dir, bool writable) {
-    auto set = [&](const fs::path& p) {
-        bool d = fs::is_directory(p);
-        chmod(p.c_str(), writable ? (d ? 0755 : 0644) : (d ? 0555 : 0444));
-    };
-    set(dir);
-    for (fs::recursive_directory_iterator it(dir), end; it != end; ++it) set(it->path());
-}
-
-// custom/ read-only for the life of the object, for whoever runs the tests.
-struct ReadOnlyCustom {
-    bool root = geteuid() == 0;
-    ReadOnlyCustom() {
-        // The folder must stay readable to the unprivileged user.
-        chmod(".", 0755);
-        setWritable("custom", false);
-        if (root) {
-            setfsgid(NOBODY);
-            setfsuid(NOBODY);
-        }
-    }
-    ~ReadOnlyCustom() {
-        if (root) {
-            setfsuid(0);
-            setfsgid(0);
-        }
-        setWritable("custom", true);
-    }
-};
 
 void up(int sym) {
     event = keyEvent(sym, false);
@@ -149,16 +95,16 @@ TEST_P(ReadOnlyCustomFolder, ReportsLeavesFilesAndKeepsTheLevel) {
         curtitleselection2 = findCustomChapter("ro");
     }
     const std::string gamestateBefore = std::to_string(gamestate);
-    const auto before = snapshot("custom");
+    const auto before = faultfs::snapshot("custom");
     std::string err;
     {
-        ReadOnlyCustom readOnly;
+        faultfs::ReadOnlyTree readOnly("custom");
         testing::internal::CaptureStderr();
         c.act(*this);
         err = testing::internal::GetCapturedStderr();
     }
     EXPECT_NE(err, "") << "no message";
-    EXPECT_EQ(snapshot("custom"), before);
+    EXPECT_EQ(faultfs::snapshot("custom"), before);
     EXPECT_EQ(textOf("custom/ro/0.dat"), "level 0");
     EXPECT_EQ(textOf("custom/ro/1.dat"), "level 1");
     if (c.keepsEditedLevel) {

@@ -1,0 +1,264 @@
+// Faults on disk while the game runs: a full disk and a kill in the middle of
+// a save, a settings folder that is missing or read-only, a level file removed
+// from the middle of a chapter, and a chapter folder renamed away under the
+// title screen.
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <boost/filesystem.hpp>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "faultfs.h"
+#include "level/readwrite.h"
+#include "progress/filesys.h"
+#include "progress/savegame.h"
+#include "progress/title.h"
+#include "shell/game.h"
+#include "shell/globals.h"
+#include "support/gamefolder.h"
+#include "support/scripted.h"
+
+namespace fs = boost::filesystem;
+
+namespace {
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A level big enough that writing it takes a while: `rooms` rooms of one shape.
+LevelState bigLevel(int rooms, int shape, const std::string& text) {
+    LevelState l = makeLevel(std::vector<int>(rooms, shape));
+    l.text = text;
+    return l;
+}
+
+// What one kind of save writes, in the working directory.
+struct SaveKind {
+    const char* name;
+    std::string path;
+    // Writes version v (0 or 1) of the file the game's own way.
+    void (*write)(int v);
+};
+
+const std::string LEVEL_PATH = "custom/big/0.dat";
+
+void writeLevelVersion(int v) {
+    static const LevelState versions[2] = {bigLevel(3000, 0, "old"), bigLevel(3000, 4, "new")};
+    saveLevelFile(LEVEL_PATH, versions[v]);
+}
+
+void writeProgressVersion(int v) {
+    savedata = SaveData();
+    for (int c = 0; c < 7; ++c)
+        for (int l = 0; l < 17; ++l) savedata.completed[c][l] = v == 1 || (c + l) % 3 == 0;
+    savesavedata();
+}
+
+const SaveKind KINDS[] = {
+    {"level_file", LEVEL_PATH, writeLevelVersion},
+    {"progress", "settings/savedata.bin", writeProgressVersion},
+};
+
+class SaveFaults : public ::testing::TestWithParam<SaveKind> {
+protected:
+    TempGameFolder folder;
+    ScopedChdir inside{folder.root};
+    SaveFaults() { fs::create_directories("custom/big"); }
+    // The bytes of both versions, each written once in a scratch copy.
+    std::vector<std::string> versions() {
+        std::vector<std::string> out;
+        for (int v = 0; v < 2; ++v) {
+            GetParam().write(v);
+            out.push_back(readAll(GetParam().path));
+        }
+        return out;
+    }
+    // Temporary files left beside the saved file.
+    std::vector<std::string> strays() {
+        std::vector<std::string> out;
+        fs::path p(GetParam().path);
+        for (fs::directory_iterator it(p.parent_path()), end; it != end; ++it)
+            if (it->path().filename().string().find("tmp") != std::string::npos)
+                out.push_back(it->path().filename().string());
+        return out;
+    }
+};
+
+// The disk fills up in the middle of a save: the file size limit of a child
+// process stands in for it (writes past it fail with EFBIG). The save reports
+// the failure and the old file stays whole.
+TEST_P(SaveFaults, FullDiskLeavesTheOldFileWhole) {
+    const std::vector<std::string> v = versions();
+    GetParam().write(0);
+    ASSERT_EQ(readAll(GetParam().path), v[0]);
+    fflush(stderr);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit lim{64, 64};  // far less than either file
+        setrlimit(RLIMIT_FSIZE, &lim);
+        GetParam().write(1);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(readAll(GetParam().path), v[0]);
+    EXPECT_EQ(strays(), std::vector<std::string>{});
+}
+
+// The game is killed at some moment of a save, again and again: the file is
+// always one whole version, never a mixture or a cut.
+TEST_P(SaveFaults, KillDuringASaveLeavesOneWholeVersion) {
+    const std::vector<std::string> v = versions();
+    GetParam().write(0);
+    for (int round = 0; round < 40; ++round) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 1;; ++i) GetParam().write(i % 2);
+        }
+        usleep(1000 * (1 + round % 20));  // moments spread over many saves
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        std::string now = readAll(GetParam().path);
+        ASSERT_TRUE(now == v[0] || now == v[1]) << "round " << round << ": " << now.size() << " bytes";
+    }
+    // Loading what is there works.
+    if (std::string(GetParam().name) == "level_file") {
+        LevelState l;
+        EXPECT_TRUE(loadLevelFile(GetParam().path, l));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SaveFaults, ::testing::ValuesIn(KINDS),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A page of text: finished by Space on its interlude.
+LevelState textPage(const std::string& text) {
+    LevelState l = makeLevel({0});
+    l.text = text;
+    l.params.goalRoom = 0;
+    return l;
+}
+
+int lines(const std::string& s) {
+    int n = 0;
+    for (char c : s) n += c == '\n';
+    return n;
+}
+
+// Progress cannot be written: finishing a level of a shipped chapter says so
+// once and play goes on with the next level; the progress stays in memory.
+struct SettingsCase {
+    const char* name;
+    void (*fault)();  // applied to the game folder (the working directory)
+};
+
+const SettingsCase SETTINGS_CASES[] = {
+    {"missing", [] { fs::remove_all("settings"); }},
+    {"a_file_in_its_place", [] {
+         fs::remove_all("settings");
+         std::ofstream("settings") << "not a folder";
+     }},
+    {"read_only", nullptr},  // made read-only around the finish
+};
+
+class SettingsFolder : public PlayTest, public ::testing::WithParamInterface<SettingsCase> {};
+
+TEST_P(SettingsFolder, ProgressNotSavedOneMessagePlayGoesOn) {
+    for (int k = 0; k < 3; ++k) folder.writeLevel("1-first", k, textPage("page " + std::to_string(k)), false);
+    curtitleselection2 = 0;
+    ASSERT_TRUE(play.startChapter("1-first", 3, 0, false));
+    if (GetParam().fault) GetParam().fault();
+    std::string err;
+    {
+        std::unique_ptr<faultfs::ReadOnlyTree> readOnly;
+        if (!GetParam().fault) readOnly.reset(new faultfs::ReadOnlyTree("settings"));
+        testing::internal::CaptureStderr();
+        play.continueInterlude();  // the page is finished: progress is saved
+        err = testing::internal::GetCapturedStderr();
+    }
+    EXPECT_EQ(lines(err), 1) << err;
+    EXPECT_NE(err.find("settings/savedata.bin"), std::string::npos) << err;
+    EXPECT_TRUE(savedata.completed[0][0]);
+    EXPECT_TRUE(savedata.canplay[0][1]);
+    EXPECT_EQ(curlevel, 1);
+    EXPECT_EQ(level.text, "page 1");
+    EXPECT_EQ(gamestate, GS_INTERLUDE);
+    EXPECT_FALSE(fs::exists("settings/savedata.bin"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SettingsFolder, ::testing::ValuesIn(SETTINGS_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A level file removed from the middle of a chapter while it is played:
+// moving on to it returns to the title with a message naming it.
+class ChapterChangesUnderThePlayer : public PlayTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ChapterChangesUnderThePlayer, MovingOnToARemovedLevelReturnsToTheTitle) {
+    const bool custom = GetParam();
+    for (int k = 0; k < 3; ++k) folder.writeLevel("middle", k, textPage("page " + std::to_string(k)), custom);
+    ASSERT_TRUE(play.startChapter("middle", 3, 0, custom));
+    const std::string removed = std::string(custom ? "custom" : "chapters") + "/middle/1.dat";
+    fs::remove(removed);
+    testing::internal::CaptureStderr();
+    play.continueInterlude();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(gamestate, GS_TITLE);
+    EXPECT_TRUE(wantquit);
+    EXPECT_NE(err.find(removed), std::string::npos) << err;
+    EXPECT_EQ(lines(err), 1) << err;
+    EXPECT_EQ(level.text, "page 0");  // the level in memory is untouched
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, ChapterChangesUnderThePlayer, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "custom" : "shipped"); });
+
+// A chapter folder renamed away while its level list is on the title screen:
+// selecting a level says which file is missing and stays on the list.
+class ChapterRenamedUnderTheTitle : public PlayTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ChapterRenamedUnderTheTitle, SelectingALevelStaysOnTheList) {
+    const bool custom = GetParam();
+    folder.writeLevel("away", 0, textPage("page 0"), custom);
+    getEpisodeData();
+    calccanplays();  // the first level of the first chapter is open
+    const std::string root = custom ? "custom" : "chapters";
+    gamestate = GS_TITLE;
+    tso = custom ? 4 : 2;  // the level list
+    curtitleselection2 = 0;
+    curtitleselection3 = 0;
+    titleLeave = false;
+    fs::rename(root + "/away", root + "/elsewhere");
+    testing::internal::CaptureStderr();
+    SDL_Event e{};
+    e.type = SDL_KEYUP;
+    e.key.type = SDL_KEYUP;
+    e.key.keysym.sym = SDLK_SPACE;
+    event = e;
+    titleKeyUp();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(gamestate, GS_TITLE);
+    EXPECT_EQ(tso, custom ? 4 : 2);
+    EXPECT_FALSE(titleLeave);
+    EXPECT_NE(err.find(root + "/away/0.dat"), std::string::npos) << err;
+    EXPECT_EQ(lines(err), 1) << err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, ChapterRenamedUnderTheTitle, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "custom" : "shipped"); });
+
+}  // namespace
