@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <malloc.h>
+
 #include <GL/gl.h>
 
 #include "editor/editor.h"
@@ -17,6 +19,14 @@
 long roomsDrawnLastFrame = 0;
 
 namespace {
+
+// Mesa's software renderer allocates and frees large blocks while it plays the
+// display lists of a frame. With glibc's default, that freed memory at the top
+// of the heap is handed back to the kernel and taken again many times a frame,
+// and faulting the fresh pages in can cost more than the drawing (some runs of
+// the same frame took ten times as long). Keeping up to 64 MB of freed heap
+// makes every frame take the fast path; what is drawn does not change.
+[[maybe_unused]] const int keepFreedHeap = mallopt(M_TRIM_THRESHOLD, 64 << 20);
 
 // The loader keeps bad portals out, but the renderer still never indexes past
 // its tables: a room is drawable only when every per-room table holds it.
