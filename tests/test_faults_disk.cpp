@@ -118,25 +118,36 @@ TEST_P(SaveFaults, FullDiskLeavesTheOldFileWhole) {
     EXPECT_EQ(strays(), std::vector<std::string>{});
 }
 
-// The game is killed at some moment of a save, again and again: the file is
-// always one whole version, never a mixture or a cut.
+// The game is killed at some moment of a save: the file is one whole version,
+// never a mixture or a cut. A child saves the two versions in turn without
+// end; it is stopped at hundreds of moments (a stopped process has left on
+// disk exactly what a kill at that moment would leave) and at last killed.
 TEST_P(SaveFaults, KillDuringASaveLeavesOneWholeVersion) {
     const std::vector<std::string> v = versions();
     GetParam().write(0);
-    for (int round = 0; round < 40; ++round) {
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (int i = 1;; ++i) GetParam().write(i % 2);
-        }
-        usleep(1000 * (1 + round % 20));  // moments spread over many saves
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        std::string now = readAll(GetParam().path);
-        ASSERT_TRUE(now == v[0] || now == v[1]) << "round " << round << ": " << now.size() << " bytes";
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        for (int i = 1;; ++i) GetParam().write(i % 2);
     }
-    // Loading what is there works.
+    auto whole = [&](const char* when, int round) {
+        std::string now = readAll(GetParam().path);
+        EXPECT_TRUE(now == v[0] || now == v[1]) << when << " " << round << ": " << now.size() << " bytes";
+        return now == v[0] || now == v[1];
+    };
+    int status = 0;
+    for (int round = 0; round < 400; ++round) {
+        usleep(100 + (round * 337) % 3000);  // moments spread over many saves
+        kill(child, SIGSTOP);
+        waitpid(child, &status, WUNTRACED);
+        bool ok = whole("stop", round);
+        kill(child, SIGCONT);
+        if (!ok) break;
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    whole("kill", 0);
+    // What is there loads.
     if (std::string(GetParam().name) == "level_file") {
         LevelState l;
         EXPECT_TRUE(loadLevelFile(GetParam().path, l));
