@@ -8,15 +8,18 @@
 // For each level, in a 640x480 window at maxdepth 500 and maxrealdepth 50
 // (clamped to the matrix stack, as at start-up), it draws the start view and
 // the views met on four walks from the start (headings start + 0, 90, 180 and
-// 270 degrees, the game's forward step, turning 2 radians when blocked,
-// a view every 40 steps, or --every N) and reports for the start view and for the costliest
-// walk view:
+// 270 degrees, the game's forward step, turning 2 radians when blocked, a view
+// every 40 steps or --every N) and reports for the start view and for the
+// costliest walk view:
 //   rooms   room copies drawn
 //   Mfrag   million fragments rasterised (GL_SAMPLES_PASSED around levelshow);
 //           it does not depend on the machine's load, so compare this figure
 //   ms      median wall-clock milliseconds of a frame (levelshow, swap,
 //           glFinish) over --frames frames; meaningful only on a quiet machine,
 //           so the 1-minute load average is printed beside it
+//   cpu     median CPU milliseconds of the process (all renderer threads) per
+//           frame: near ms when one core does the work, up to twice it when
+//           both cores draw
 // --calibrate instead covers the window N times with translucent polygons
 // (one window-sized rectangle, or squares of 320 down to 20 pixels, each
 // drawn like a room) and reports what those blended fragments cost here.
