@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 XVFB = xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp"
 
-.PHONY: deps configure build play test bench clean
+.PHONY: deps configure build play test sanitize bench clean
 
 deps:
 	tools/setup-deps.sh
@@ -19,6 +19,11 @@ play: build
 
 test: build
 	$(XVFB) env SDL_AUDIODRIVER=dummy ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
+
+# The whole suite again under AddressSanitizer + UndefinedBehaviorSanitizer,
+# in build-asan/ (the normal build makes the shipped content it uses).
+sanitize: build
+	JOBS=$(JOBS) tools/sanitize.sh
 
 clean:
 	rm -rf $(BUILD_DIR)
