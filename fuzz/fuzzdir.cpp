@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -17,6 +18,11 @@ const std::string& fuzzDir() {
             perror("mkdtemp");
             abort();
         }
+        // Removed when the run ends normally (a crash leaves it for a look).
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(fuzzDir(), ec);
+        });
         return tmpl;
     }();
     return dir;
