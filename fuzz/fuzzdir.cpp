@@ -10,7 +10,8 @@
 #include <unistd.h>
 
 const std::string& fuzzDir() {
-    static const std::string dir = [] {
+    // Never destroyed: the exit handler below still needs it.
+    static const std::string& dir = *new std::string([] {
         struct stat st;
         std::string base = stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode) ? "/dev/shm" : "/tmp";
         std::string tmpl = base + "/lumenfold-fuzz-XXXXXX";
@@ -24,7 +25,7 @@ const std::string& fuzzDir() {
             std::filesystem::remove_all(fuzzDir(), ec);
         });
         return tmpl;
-    }();
+    }());
     return dir;
 }
 
