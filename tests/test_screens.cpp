@@ -79,8 +79,11 @@ TEST_F(ScreensTest, IntroPhasesThenDoneForGood) {
     int calls = 0;
     while (draw_intro()) {
         ++calls;
-        for (const Probe& p : probes)
-            if (p.call == calls) EXPECT_TRUE(isGrey(front(p.x, p.y), p.grey)) << p.what;
+        for (const Probe& p : probes) {
+            if (p.call == calls) {
+                EXPECT_TRUE(isGrey(front(p.x, p.y), p.grey)) << p.what;
+            }
+        }
         ASSERT_LT(calls, 1000);
     }
     // 50 + 75 + 25 steps, give or take the rounding of the float steps.

@@ -5,7 +5,7 @@
 #include <GL/gl.h>
 #include <SDL/SDL.h>
 
-#include "render/outlines.h"
+#include "shell/game.h"
 #include "shell/globals.h"
 
 static bool windowOpen = false;
@@ -17,18 +17,12 @@ bool openTestWindow(int w, int h) {
     if (!SDL_SetVideoMode(w, h, 32, SDL_OPENGL)) return false;
     SCREEN_WIDTH = w;
     SCREEN_HEIGHT = h;
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_DITHER);
-    glShadeModel(GL_FLAT);
+    // the same GL state the game sets up at start-up
+    if (!init_GL()) return false;
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    allocOutlineLists(80);
-    buildLists();
     windowOpen = true;
     return true;
 }

@@ -11,7 +11,7 @@
 
 #include "level/readwrite.h"
 #include "render/levelprep.h"
-#include "render/outlines.h"
+#include "shell/game.h"
 #include "render/renderer.h"
 #include "render/screenshot.h"
 #include "render/shapes.h"
@@ -55,19 +55,11 @@ bool openWindow(int w, int h) {
     SDL_WM_SetCaption("lumenfold-level render", nullptr);
     SCREEN_WIDTH = w;
     SCREEN_HEIGHT = h;
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_DITHER);
-    glShadeModel(GL_FLAT);
+    if (!init_GL()) return false;
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    GLint depth = 0;
-    glGetIntegerv(GL_MAX_MODELVIEW_STACK_DEPTH, &depth);
-    if (MAXREALDEPTH > depth - 2) MAXREALDEPTH = (float)(depth - 2);
-    allocOutlineLists(ROOMCOUNT);
-    buildLists();
     return glGetError() == GL_NO_ERROR;
 }
 
