@@ -17,19 +17,8 @@ namespace fs = boost::filesystem;
 
 namespace {
 
-void up(int sym) {
-    event = keyEvent(sym, false);
-    editScreensKeyUp();
-}
-void down(int sym, int unicode = 0) {
-    event = keyEvent(sym, true, unicode);
-    editScreensKeyDown();
-}
-void typeName(const std::string& s) {
-    for (char c : s) down(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : (unsigned char)c, (unsigned char)c);
-}
 void commit() {
-    down(SDLK_RETURN, 13);
+    screenKeyDown(SDLK_RETURN, 13);
 }
 
 // The level cursor as text: "before", "k" or "after k".
@@ -51,9 +40,9 @@ protected:
         getEpisodeData();
         tso = 5;
         curtitleselection2 = findIndex(name);
-        up(SDLK_SPACE);
+        screenKeyUp(SDLK_SPACE);
         ASSERT_EQ(tso, 7);
-        for (int i = 0; i < steps; ++i) up(SDLK_DOWN);
+        for (int i = 0; i < steps; ++i) screenKeyUp(SDLK_DOWN);
     }
     static int findIndex(const std::string& name) {
         for (size_t i = 0; i < customEpisodeList.size(); ++i)
@@ -77,11 +66,11 @@ TEST_F(ChapterScreens, ChapterListWrapsPastTheNewRow) {
     curtitleselection2 = 0;
     std::vector<int> rows;
     for (int sym : {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_LEFTBRACKET, SDLK_UP, SDLK_UP}) {
-        up(sym);
+        screenKeyUp(sym);
         rows.push_back(curtitleselection2);
     }
     EXPECT_EQ(rows, (std::vector<int>{1, 2, 0, -1, 2, 1}));
-    up(SDLK_ESCAPE);
+    screenKeyUp(SDLK_ESCAPE);
     EXPECT_EQ(tso, 0);
 }
 
@@ -91,14 +80,14 @@ TEST_F(ChapterScreens, TheLevelCursorTakesTwoNPlusOnePositions) {
     EXPECT_TRUE(titleEnteredChapter);
     std::vector<std::string> seen{cursor()};
     for (int i = 0; i < 7; ++i) {
-        up(SDLK_RIGHTBRACKET);
+        screenKeyUp(SDLK_RIGHTBRACKET);
         seen.push_back(cursor());
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"before", "0", "after 0", "1", "after 1", "2", "after 2",
                                               "before"}));
-    up(SDLK_UP);
+    screenKeyUp(SDLK_UP);
     EXPECT_EQ(cursor(), "after 2");
-    up(SDLK_LEFT);
+    screenKeyUp(SDLK_LEFT);
     EXPECT_EQ(tso, 5);
 }
 
@@ -106,11 +95,11 @@ TEST_F(ChapterScreens, NamingANewChapterCreatesItWithABlankLevel) {
     makeChapter("zzz", 1);
     tso = 5;
     curtitleselection2 = -1;
-    up(SDLK_RETURN);
+    screenKeyUp(SDLK_RETURN);
     ASSERT_EQ(tso, 6);
     typeName("My Long ChapterName");
     EXPECT_EQ(enteringname, "my long chapt");  // 13 characters, lower case
-    down(SDLK_BACKSPACE, 8);
+    screenKeyDown(SDLK_BACKSPACE, 8);
     EXPECT_EQ(enteringname, "my long chap");
     commit();
     EXPECT_TRUE(fs::is_directory("custom/my long chap"));
@@ -121,7 +110,7 @@ TEST_F(ChapterScreens, NamingANewChapterCreatesItWithABlankLevel) {
     EXPECT_TRUE(titleCreatedChapter);
     EXPECT_FALSE(titleLeave);
     // the release of Return then opens the new chapter's level list
-    up(SDLK_RETURN);
+    screenKeyUp(SDLK_RETURN);
     EXPECT_EQ(tso, 7);
 }
 
@@ -174,9 +163,9 @@ TEST_F(ChapterScreens, BackKeysOfTheNameEntries) {
     } cases[] = {{6, 5}, {9, 0}};
     for (const Case& c : cases) {
         tso = c.from;
-        up(SDLK_SPACE);
+        screenKeyUp(SDLK_SPACE);
         EXPECT_EQ(tso, c.from);
-        up(SDLK_ESCAPE);
+        screenKeyUp(SDLK_ESCAPE);
         EXPECT_EQ(tso, c.to);
     }
 }
@@ -200,7 +189,7 @@ TEST_F(ChapterScreens, SelectingOpensOrInsertsALevel) {
         onLevelList("four", c.steps);
         gamestate = GS_TITLE;
         editmode = editorenabled = false;
-        up(SDLK_SPACE);
+        screenKeyUp(SDLK_SPACE);
         EXPECT_EQ(texts("four", (int)c.after.size()), c.after);
         EXPECT_FALSE(fs::exists("custom/four/" + std::to_string(c.after.size()) + ".dat"));
         EXPECT_EQ(curlevel, c.curlevel);
@@ -216,7 +205,7 @@ TEST_F(ChapterScreens, SelectingOpensOrInsertsALevel) {
 TEST_F(ChapterScreens, RightDoesNotSelectOnTheLevelList) {
     makeChapter("one", 1);
     onLevelList("one", 1);
-    up(SDLK_RIGHT);
+    screenKeyUp(SDLK_RIGHT);
     EXPECT_EQ(tso, 7);
     EXPECT_FALSE(titleLeave);
 }
@@ -238,7 +227,7 @@ TEST_F(ChapterScreens, SaveAsOntoALevelAnInsertionPointOrANewChapter) {
         play.startLevel(levelWithText("edited"));
         gamestate = GS_TITLE;
         saveasmode = true;
-        up(SDLK_SPACE);
+        screenKeyUp(SDLK_SPACE);
         EXPECT_EQ(texts("pair", (int)c.after.size()), c.after);
         EXPECT_EQ(level.text, "edited");
         EXPECT_FALSE(saveasmode);
@@ -249,8 +238,8 @@ TEST_F(ChapterScreens, SaveAsOntoALevelAnInsertionPointOrANewChapter) {
     tso = 5;
     saveasmode = true;
     curtitleselection2 = 0;
-    up(SDLK_UP);
-    up(SDLK_SPACE);
+    screenKeyUp(SDLK_UP);
+    screenKeyUp(SDLK_SPACE);
     ASSERT_EQ(tso, 6);
     typeName("fresh");
     commit();
@@ -271,9 +260,9 @@ TEST_F(ChapterScreens, EscapeDuringSaveAsGoesBackToTheEditor) {
     curtitleselection2old = 0;
     curtitleselection3old = 4;
     level.text = "unsaved";
-    up(SDLK_LEFT);  // only Escape acts here
+    screenKeyUp(SDLK_LEFT);  // only Escape acts here
     EXPECT_EQ(tso, 5);
-    up(SDLK_ESCAPE);
+    screenKeyUp(SDLK_ESCAPE);
     EXPECT_EQ(gamestate, GS_PLAY);
     EXPECT_EQ(curtitleselection3, 4);
     EXPECT_FALSE(saveasmode);
@@ -287,7 +276,7 @@ TEST_F(ChapterScreens, AFailedInsertionPutsTheFilesBack) {
     onLevelList("holes", 0);
     customEpisodeList[findIndex("holes")].levelCount = 4;  // a list older than the folder
     testing::internal::CaptureStderr();
-    up(SDLK_SPACE);
+    screenKeyUp(SDLK_SPACE);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("2.dat"), std::string::npos) << err;
     EXPECT_EQ(texts("holes", 4), (std::vector<std::string>{"level 0", "level 1", "(missing)", "level 3"}));
@@ -303,7 +292,7 @@ TEST_F(ChapterScreens, TheLevelWindowScrollsByOneRow) {
     adjustListWindows(true, false);
     EXPECT_EQ(currange3_begin, 0);
     EXPECT_EQ(currange3_end, 10);
-    for (int i = 0; i < 21; ++i) up(SDLK_DOWN);  // onto level 10
+    for (int i = 0; i < 21; ++i) screenKeyUp(SDLK_DOWN);  // onto level 10
     ASSERT_EQ(cursor(), "10");
     adjustListWindows(false, false);
     EXPECT_EQ(currange3_begin, 1);

@@ -8,22 +8,25 @@
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
+#include "editor/chapterscreens.h"
 #include "editor/editor.h"
 #include "level/readwrite.h"
 #include "progress/filesys.h"
 #include "shell/globals.h"
 #include "support/scripted.h"
 
-inline SDL_Event keyEvent(int sym, bool down, int unicode = 0) {
-    SDL_Event e;
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.type = e.type;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.scancode = 0;
-    e.key.keysym.sym = (SDLKey)sym;
-    e.key.keysym.mod = KMOD_NONE;
-    e.key.keysym.unicode = (Uint16)unicode;
-    return e;
+// Key events handed to the chapter screens, as the title loop does.
+inline void screenKeyUp(int sym) {
+    event = keyEvent(sym, false);
+    editScreensKeyUp();
+}
+inline void screenKeyDown(int sym, int unicode = 0) {
+    event = keyEvent(sym, true, unicode);
+    editScreensKeyDown();
+}
+// Types a chapter name; capitals arrive with their own key symbol lower-cased.
+inline void typeName(const std::string& s) {
+    for (char c : s) screenKeyDown(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : (unsigned char)c, (unsigned char)c);
 }
 
 class EditorTest : public PlayTest {

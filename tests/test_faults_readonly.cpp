@@ -19,17 +19,6 @@ namespace fs = boost::filesystem;
 
 namespace {
 
-void up(int sym) {
-    event = keyEvent(sym, false);
-    editScreensKeyUp();
-}
-void down(int sym, int unicode = 0) {
-    event = keyEvent(sym, true, unicode);
-    editScreensKeyDown();
-}
-void typeName(const std::string& s) {
-    for (char c : s) down((unsigned char)c, (unsigned char)c);
-}
 void editorSpace() {
     event = keyEvent(SDLK_SPACE, true, ' ');
     levelinput();
@@ -57,9 +46,9 @@ public:
     }
     // The level list of "ro", the cursor `steps` positions past "before".
     void onLevelList(int steps) {
-        up(SDLK_SPACE);
+        screenKeyUp(SDLK_SPACE);
         ASSERT_EQ(tso, 7);
-        for (int i = 0; i < steps; ++i) up(SDLK_DOWN);
+        for (int i = 0; i < steps; ++i) screenKeyUp(SDLK_DOWN);
     }
 };
 
@@ -73,11 +62,11 @@ struct Case {
 const Case CASES[] = {
     {"save", [](ReadOnlyFaults&) { editor.selection = 1; editorSpace(); }, true},
     {"delete", [](ReadOnlyFaults&) { editor.selection = 4; editor.confirmDelete = true; editorSpace(); }, true},
-    {"save_as_onto_a_level", [](ReadOnlyFaults& t) { t.onLevelList(3); up(SDLK_SPACE); }, true},
-    {"save_as_inserted_after_a_level", [](ReadOnlyFaults& t) { t.onLevelList(4); up(SDLK_SPACE); }, true},
-    {"save_as_a_new_chapter", [](ReadOnlyFaults&) { tso = 6; typeName("fresh"); down(SDLK_RETURN, 13); }, true},
-    {"insert_a_new_level", [](ReadOnlyFaults& t) { t.onLevelList(0); up(SDLK_SPACE); }, false},
-    {"create_a_chapter", [](ReadOnlyFaults&) { tso = 9; typeName("fresh"); down(SDLK_RETURN, 13); }, false},
+    {"save_as_onto_a_level", [](ReadOnlyFaults& t) { t.onLevelList(3); screenKeyUp(SDLK_SPACE); }, true},
+    {"save_as_inserted_after_a_level", [](ReadOnlyFaults& t) { t.onLevelList(4); screenKeyUp(SDLK_SPACE); }, true},
+    {"save_as_a_new_chapter", [](ReadOnlyFaults&) { tso = 6; typeName("fresh"); screenKeyDown(SDLK_RETURN, 13); }, true},
+    {"insert_a_new_level", [](ReadOnlyFaults& t) { t.onLevelList(0); screenKeyUp(SDLK_SPACE); }, false},
+    {"create_a_chapter", [](ReadOnlyFaults&) { tso = 9; typeName("fresh"); screenKeyDown(SDLK_RETURN, 13); }, false},
 };
 
 class ReadOnlyCustomFolder : public ReadOnlyFaults, public ::testing::WithParamInterface<Case> {};

@@ -32,11 +32,7 @@ protected:
 RGB front(float nx, float ny) {
     int x, y;
     ndcToPixel(nx, ny, x, y);
-    float px[3] = {0, 0, 0};
-    glReadBuffer(GL_FRONT);
-    glReadPixels(x, y, 1, 1, GL_RGB, GL_FLOAT, px);
-    glReadBuffer(GL_BACK);
-    return RGB{px[0], px[1], px[2]};
+    return readFrontPixel(x, y);
 }
 
 RGB back(float nx, float ny) {

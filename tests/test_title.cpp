@@ -385,11 +385,7 @@ TEST_F(TitleTest, StartingLevels) {
 RGB frontPixel(float nx, float ny) {
     int x, y;
     ndcToPixel(nx, ny, x, y);
-    float px[3] = {0, 0, 0};
-    glReadBuffer(GL_FRONT);
-    glReadPixels(x, y, 1, 1, GL_RGB, GL_FLOAT, px);
-    glReadBuffer(GL_BACK);
-    return RGB{px[0], px[1], px[2]};
+    return readFrontPixel(x, y);
 }
 
 // A one-pixel line may land on either side of a pixel boundary: the brightest
@@ -398,13 +394,10 @@ RGB lineAt(float nx, float ny) {
     int x, y;
     ndcToPixel(nx, ny, x, y);
     RGB best{0, 0, 0};
-    glReadBuffer(GL_FRONT);
     for (int dx = -1; dx <= 1; ++dx) {
-        float px[3] = {0, 0, 0};
-        glReadPixels(x + dx, y, 1, 1, GL_RGB, GL_FLOAT, px);
-        if (px[0] > best.r) best = RGB{px[0], px[1], px[2]};
+        RGB p = readFrontPixel(x + dx, y);
+        if (p.r > best.r) best = p;
     }
-    glReadBuffer(GL_BACK);
     return best;
 }
 

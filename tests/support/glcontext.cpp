@@ -35,6 +35,14 @@ RGB readPixel(int x, int y) {
     return RGB{px[0], px[1], px[2]};
 }
 
+RGB readFrontPixel(int x, int y) {
+    float px[3] = {0, 0, 0};
+    glReadBuffer(GL_FRONT);
+    glReadPixels(x, y, 1, 1, GL_RGB, GL_FLOAT, px);
+    glReadBuffer(GL_BACK);
+    return RGB{px[0], px[1], px[2]};
+}
+
 void ndcToPixel(float nx, float ny, int& px, int& py) {
     px = (int)std::floor((nx + 1.0f) * 0.5f * SCREEN_WIDTH);
     py = (int)std::floor((ny + 1.0f) * 0.5f * SCREEN_HEIGHT);

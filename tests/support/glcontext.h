@@ -15,6 +15,8 @@ struct RGB {
 // Reads one pixel of the back buffer (what has been drawn since the last clear).
 // x, y are window pixels from the lower-left corner.
 RGB readPixel(int x, int y);
+// Reads one pixel of the front buffer (the frame last shown).
+RGB readFrontPixel(int x, int y);
 // Converts normalised device coordinates (-1..1) to the pixel that holds them.
 void ndcToPixel(float nx, float ny, int& px, int& py);
 // True when the two colours agree within tol on every component.

@@ -151,6 +151,11 @@ bool ScriptedPlay::loopEnded() const { return wantquit; }
 void ScriptedPlay::key(int sym, bool down) {
     // Only the play state hands events to levelinput.
     if (gamestate != GS_PLAY || wantquit) return;
+    event = keyEvent(sym, down);
+    levelinput();
+}
+
+SDL_Event keyEvent(int sym, bool down, int unicode) {
     SDL_Event e;
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     e.key.type = e.type;
@@ -158,9 +163,8 @@ void ScriptedPlay::key(int sym, bool down) {
     e.key.keysym.scancode = 0;
     e.key.keysym.sym = (SDLKey)sym;
     e.key.keysym.mod = KMOD_NONE;
-    e.key.keysym.unicode = 0;
-    event = e;
-    levelinput();
+    e.key.keysym.unicode = (Uint16)unicode;
+    return e;
 }
 
 static const struct {

@@ -11,6 +11,8 @@
 //   EXPECT_EQ(play.finishes(), 1);
 #pragma once
 
+#include <SDL/SDL.h>
+
 #include <string>
 #include <vector>
 
@@ -46,6 +48,9 @@ struct PlayFolder {
 };
 
 // ---- the driver ----
+
+// A key event as SDL delivers it (sym, press or release, typed character).
+SDL_Event keyEvent(int sym, bool down, int unicode = 0);
 
 enum : unsigned { KeyUp = 1, KeyDown = 2, KeyLeft = 4, KeyRight = 8 };
 
