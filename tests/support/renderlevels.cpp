@@ -10,6 +10,7 @@
 #include "render/outlines.h"
 #include "render/shapes.h"
 #include "shell/globals.h"
+#include "support/levelfixtures.h"
 
 const RGB FIX_UNREACHED_ODD{0.2f, 0.4f, 0.8f};
 const RGB FIX_UNREACHED_EVEN{0.8f, 0.4f, 0.2f};
@@ -53,18 +54,7 @@ void beginFixtureLevel(const std::vector<int>& shapes) {
 }
 
 void glue(int r, int j, int s, int k, bool even, bool opaque) {
-    Room& a = level.rooms[r];
-    a.edgePortal[j] = true;
-    a.edgeEven[j] = even;
-    a.edgeRoom[j] = s;
-    a.edgeEdge[j] = k;
-    a.edgeOpaque[j] = opaque;
-    Room& b = level.rooms[s];
-    b.edgePortal[k] = true;
-    b.edgeEven[k] = even;
-    b.edgeRoom[k] = r;
-    b.edgeEdge[k] = j;
-    b.edgeOpaque[k] = opaque;
+    fixtures::gluePortal(level, r, j, s, k, even, opaque);
 }
 
 void finishFixtureLevel() {

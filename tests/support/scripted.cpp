@@ -1,5 +1,7 @@
 #include "support/scripted.h"
 
+#include "support/levelfixtures.h"
+
 #include <cstdlib>
 
 #include <GL/gl.h>
@@ -44,18 +46,7 @@ LevelState makeLevel(const std::vector<int>& roomShapes) {
 }
 
 void glue(LevelState& l, int a, int ea, int b, int eb, bool even, bool opaque) {
-    Room& ra = l.rooms[a];
-    ra.edgePortal[ea] = true;
-    ra.edgeEven[ea] = even;
-    ra.edgeRoom[ea] = b;
-    ra.edgeEdge[ea] = eb;
-    ra.edgeOpaque[ea] = opaque;
-    Room& rb = l.rooms[b];
-    rb.edgePortal[eb] = true;
-    rb.edgeEven[eb] = even;
-    rb.edgeRoom[eb] = a;
-    rb.edgeEdge[eb] = ea;
-    rb.edgeOpaque[eb] = opaque;
+    fixtures::gluePortal(l, a, ea, b, eb, even, opaque);
 }
 
 Entity& placeEntity(LevelState& l, int room, int type, float speed, float x, float y) {
