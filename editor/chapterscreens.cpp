@@ -173,20 +173,29 @@ void commitName() {
     }
     int index = findCustomChapter(name);
     if (index < 0) {
+        // The folder may have appeared since the lists were last read.
+        getEpisodeData();
+        index = findCustomChapter(name);
+    }
+    if (index < 0) {
         std::fprintf(stderr, "Chapter %s is not among the custom chapters\n", name.c_str());
         return;
     }
+    const std::string editedChapter = curchapter;
     curchapter = name;
     tso = 5;
     curtitleselection2 = index;
     if (saveasmode) {
-        curlevel = 0;
-        curchapter = customEpisodeList[index].name;
-        episodecount = customEpisodeList[index].levelCount;
+        // Editing goes on with that chapter's level 0; when it cannot be
+        // opened, "save as" stays on the chapter list with the edited level,
+        // still tied to its own file.
+        const EpisodeDat& chapter = customEpisodeList[index];
+        if (!openLevel({chapter.name, true, 0, chapter.levelCount, true})) {
+            curchapter = editedChapter;
+            return;
+        }
         gamestate = GS_PLAY;
-        editmode = editorenabled = true;
         resetlistbounds = true;
-        initlevel();
         saveasmode = false;
         leaveTitle();
     }
@@ -201,7 +210,7 @@ void selectLevel() {
     if (S < 0 || S >= chapterCount()) return;
     std::string name = customEpisodeList[S].name;
     int n = customEpisodeList[S].levelCount;
-    if (!saveasmode) blankLevel(level);
+    LevelChoice choice{name, true, 0, n, true};
     if (!beforeselection3 && !afterselection3) {
         int k = curtitleselection3;
         if (k < 0 || k >= n) return;
@@ -210,23 +219,23 @@ void selectLevel() {
             getEpisodeData();
             if (!ok) return;
         }
-        curlevel = k;
-        curchapter = name;
-        customchapter = editmode = editorenabled = true;
-        episodecount = n;
+        choice.level = k;
     } else {
+        // Outside "save as" the level inserted is a blank one. (Opening a
+        // level leaves the level in memory alone until the file has been read.)
+        if (!saveasmode) blankLevel(level);
         int at = afterselection3 ? curtitleselection3 + 1 : 0;
         bool ok = ensureChapterFolder(name) && insertLevelFile(name, at, n, level);
         getEpisodeData();
         if (!ok) return;
-        curchapter = name;
-        curlevel = at;
-        customchapter = editmode = editorenabled = true;
+        choice.level = at;
         int c = findCustomChapter(name);
-        episodecount = c >= 0 ? customEpisodeList[c].levelCount : n + 1;
+        choice.count = c >= 0 ? customEpisodeList[c].levelCount : n + 1;
     }
     if (!saveasmode) fadetoblack(true);
-    initlevel();
+    // A level file that cannot be used (the loader said why) keeps this
+    // screen, so nothing can later be saved over that file.
+    if (!openLevel(choice)) return;
     resetlistbounds = true;
     saveasmode = false;
     editmode = true;

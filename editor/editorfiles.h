@@ -16,16 +16,16 @@ int findCustomChapter(const std::string& name);
 // renames count-1 .. at up by one, highest first. A failed rename stops the
 // sequence and the renames already made are undone. Returns false on failure
 // (the message is already on standard error).
-bool shiftLevelsUp(const std::string& chapter, int at, int count);
+[[nodiscard]] bool shiftLevelsUp(const std::string& chapter, int at, int count);
 
 // Inserts l as level at of a chapter of count levels (shift up, then write).
 // On failure the chapter's files are as they were, as far as they can be put back.
-bool insertLevelFile(const std::string& chapter, int at, int count, const LevelState& l);
+[[nodiscard]] bool insertLevelFile(const std::string& chapter, int at, int count, const LevelState& l);
 
 // Removes level n of a chapter of count levels and renames the following
 // files down by one, lowest first. Stops at the first failure (never renames
 // over a gap). Returns false on failure.
-bool deleteLevelFile(const std::string& chapter, int n, int count);
+[[nodiscard]] bool deleteLevelFile(const std::string& chapter, int n, int count);
 
 // Creates the folder custom/<chapter> when it is missing. Reports a failure.
-bool ensureChapterFolder(const std::string& chapter);
+[[nodiscard]] bool ensureChapterFolder(const std::string& chapter);

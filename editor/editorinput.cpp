@@ -139,11 +139,16 @@ void fileMenuKey(EditorState& e, char key) {
     switch (e.selection) {
     case 0:
         playsound(0);
-        initlevel();
+        if (!initlevel()) {
+            // The file cannot be used (the loader said why): editing goes on
+            // with the level in memory, still tied to its own file.
+        }
         break;
     case 1:
         playsound(0);
-        saveLevelFile(customLevelPath(curchapter, curlevel), level);
+        if (!saveLevelFile(customLevelPath(curchapter, curlevel), level)) {
+            // Said on standard error; the level stays in memory to try again.
+        }
         break;
     case 2:
         wantquit = true;
@@ -323,7 +328,7 @@ void entityKey(EditorState& e, char key) {
                 double v = (double)en.speed * 0.9;
                 en.speed = v < 0.02 ? 0.0f : (float)v;
             }
-            if (key == 'e') en.speed = en.speed >= 0.01f ? (float)((double)en.speed * 1.1) : 0.02f;
+            if (key == 'e') en.speed = (double)en.speed >= 0.01 ? (float)((double)en.speed * 1.1) : 0.02f;
         }
         return;
     }
@@ -476,6 +481,7 @@ void editorKeyUp() {
     case SDLK_TAB:
         editmode = !editmode;
         if (editmode) editor.currentEdge = 0;
+        else keepLevelForTrial();
         break;
     case SDLK_ESCAPE:
         if (!editmode) {

@@ -25,6 +25,13 @@
 
 LevelEvents levelEvents;
 
+namespace {
+// The level as it was when the editor was last switched off for a trial run;
+// written by keepLevelForTrial, dropped by every start from a file.
+LevelState trialStart;
+bool haveTrialStart = false;
+}  // namespace
+
 bool isTextOnlyArea() {
     const LevelParams& p = level.params;
     return !p.explore && !p.visit && !p.mirror && !p.timer && p.goalRoom != -1;
@@ -69,6 +76,11 @@ static void backToTitle() {
     wantquit = true;
     gamestate = GS_TITLE;
 }
+
+// True once a failed start has sent the game back to the title in this
+// frame: the level still in memory is no longer played, so nothing more of
+// the frame may act on it (no timer, no entity, no second win).
+static bool levelAbandoned() { return gamestate == GS_TITLE; }
 
 std::string levelFilePath() {
     return std::string(customchapter ? "custom/" : "chapters/") + curchapter + "/" +
@@ -127,15 +139,56 @@ bool initlevel() {
     // Read into a separate level first, so that a file that cannot be used
     // leaves the level in play and every table exactly as they were.
     LevelState stored;
-    if (!loadLevelFile(levelFilePath(), stored)) return false;
+    if (!loadLevelFile(levelFilePath(), stored)) {
+        setvolume(1, true);
+        return false;
+    }
+    haveTrialStart = false;
     beginLevel(stored);
     return true;
+}
+
+bool openLevel(const LevelChoice& c) {
+    const std::string oldChapter = curchapter;
+    const bool oldCustom = customchapter, oldEditorEnabled = editorenabled, oldEditmode = editmode;
+    const int oldLevel = curlevel, oldCount = episodecount, oldState = gamestate;
+    curchapter = c.chapter;
+    customchapter = c.custom;
+    curlevel = c.level;
+    episodecount = c.count;
+    editorenabled = editmode = c.editor;
+    if (initlevel()) return true;
+    curchapter = oldChapter;
+    customchapter = oldCustom;
+    curlevel = oldLevel;
+    episodecount = oldCount;
+    editorenabled = oldEditorEnabled;
+    editmode = oldEditmode;
+    gamestate = oldState;
+    return false;
+}
+
+void keepLevelForTrial() {
+    trialStart = LevelState();
+    trialStart.text = level.text;
+    trialStart.player = level.player;
+    trialStart.params = level.params;
+    trialStart.colours = level.colours;
+    trialStart.rooms = level.rooms;
+    trialStart.entityData.entities = level.entityData.entities;
+    haveTrialStart = true;
 }
 
 void restartlevel() {
     if (editmode) return;
     ++levelEvents.restarts;
     fadetoblack(true);
+    if (editorenabled && haveTrialStart) {
+        // A trial run from the editor: back to the level as the editor left it.
+        LevelState copy = trialStart;
+        beginLevel(copy);
+        return;
+    }
     if (!initlevel()) backToTitle();
 }
 
@@ -225,7 +278,9 @@ void levelmove() {
         stepping = false;
     }
     if (stepping) {
-        if (CanMove(p.room, p.x + dx, p.y + dy)) {
+        const bool allowed = CanMove(p.room, p.x + dx, p.y + dy);
+        if (levelAbandoned()) return;
+        if (allowed) {
             p.lastX = p.x;
             p.lastY = p.y;
             p.x += dx;
@@ -246,6 +301,7 @@ void levelmove() {
     if (!editmode && level.params.timer) {
         level.params.objectiveArg -= 1;
         if (level.params.objectiveArg <= 0) finishlevel();
+        if (levelAbandoned()) return;
     }
 
     // Runs on whatever level is loaded now: a win or a restart above or in an
@@ -253,6 +309,7 @@ void levelmove() {
     if (!(editmode && !editor.moveEntities)) {
         for (int i = 0; i < ROOMCOUNT; ++i) {
             if (level.entityData.entities[i].type != 0) moveEntity(level.entityData.entities[i], i);
+            if (levelAbandoned()) return;
         }
     }
 }

@@ -7,8 +7,27 @@ struct LevelState;
 
 // Loads level curlevel of curchapter and prepares it. Returns false, with the
 // loader's message on standard error and the level in memory untouched, when
-// the file cannot be used.
-bool initlevel();
+// the file cannot be used; the music is then back at full volume, since every
+// caller faded it out for the level that did not come.
+[[nodiscard]] bool initlevel();
+
+// Which level to open, and how: what a list or the editor asks for.
+struct LevelChoice {
+    std::string chapter;
+    bool custom = false;
+    int level = 0;
+    int count = 0;         // levels in the chapter
+    bool editor = false;   // opened for editing
+};
+// Opens a level as initlevel does, after pointing the current chapter, level
+// and editor switches at it. When the file cannot be used, every one of them
+// (and the game state) is put back, so the caller's screen goes on as before.
+[[nodiscard]] bool openLevel(const LevelChoice& choice);
+
+// While a level opened from the editor is tried out (the editor switched off
+// with Tab), being caught starts it again from the level as it was at that
+// moment, not from its file: unsaved edits are never thrown away.
+void keepLevelForTrial();
 // The file initlevel reads: "custom/<chapter>/<n>.dat" or "chapters/<chapter>/<n>.dat".
 std::string levelFilePath();
 // Makes a level whose stored fields were just read the level in play: every

@@ -22,5 +22,5 @@ void readlevel(const char* path, LevelState& l);
 void writelevel(const char* path, const LevelState& l);
 
 // The same, reporting a failure on standard error instead of throwing.
-bool loadLevelFile(const std::string& path, LevelState& l);
-bool saveLevelFile(const std::string& path, const LevelState& l);
+[[nodiscard]] bool loadLevelFile(const std::string& path, LevelState& l);
+[[nodiscard]] bool saveLevelFile(const std::string& path, const LevelState& l);

@@ -15,5 +15,5 @@ extern std::vector<EpisodeDat> customEpisodeList;
 void getEpisodeData();
 bool compare_nocase(const EpisodeDat& a, const EpisodeDat& b);
 // Both report a failure on standard error and return false.
-bool renameFile(const std::string& from, const std::string& to);
-bool deleteDir(const std::string& path);
+[[nodiscard]] bool renameFile(const std::string& from, const std::string& to);
+[[nodiscard]] bool deleteDir(const std::string& path);

@@ -103,21 +103,12 @@ void startLevel(bool custom) {
     const std::vector<EpisodeDat>& list = custom ? customEpisodeList : episodeList;
     int c = curtitleselection2;
     if (c < 0 || c >= (int)list.size() || list[c].levelCount <= 0) return;
-    curlevel = curtitleselection3;
-    curchapter = list[c].name;
-    customchapter = custom;
-    episodecount = list[c].levelCount;
-    editorenabled = false;
-    editmode = false;
-    if (custom) editor.page = FileMenu;
     fadetoblack(true);
-    if (initlevel()) {
-        titleLeave = true;
-    } else {
-        // The level file could not be used (the loader said why): stay on
-        // the list, with the title music back at full volume.
-        setvolume(1, true);
-    }
+    // A level file that cannot be used (the loader said why) keeps the list
+    // on screen, with the title music back at full volume.
+    if (!openLevel({list[c].name, custom, curtitleselection3, list[c].levelCount, false})) return;
+    if (custom) editor.page = FileMenu;
+    titleLeave = true;
 }
 
 void chapterListKey(SDLKey k, bool custom) {

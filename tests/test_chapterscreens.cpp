@@ -9,7 +9,9 @@
 #include "editor/chapterscreens.h"
 #include "progress/title.h"
 #include "render/font.h"
+#include "shell/audio.h"
 #include "shell/game.h"
+#include "support/levelfixtures.h"
 #include "support/glcontext.h"
 #include "test_editor_fixture.h"
 
@@ -268,6 +270,89 @@ TEST_F(ChapterScreens, EscapeDuringSaveAsGoesBackToTheEditor) {
     EXPECT_FALSE(saveasmode);
     EXPECT_TRUE(titleLeave);
     EXPECT_EQ(level.text, "unsaved");
+}
+
+// A level whose file cannot be used is never opened, so no later save can
+// replace that file: the screen stays as it was, with the loader's message.
+TEST_F(ChapterScreens, AnUnreadableLevelIsNotOpened) {
+    makeChapter("mixed", 2);
+    fixtures::FileVersions newer;
+    newer.levelState = 9;
+    const std::string bad = fixtures::levelFileText(fixtures::storedLevel(2), newer);
+    fixtures::writeWholeFile("custom/mixed/0.dat", bad);
+    onLevelList("mixed", 1);  // on level 0
+    testing::internal::CaptureStderr();
+    screenKeyUp(SDLK_SPACE);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("mixed/0.dat"), std::string::npos) << err;
+    EXPECT_EQ(tso, 7);
+    EXPECT_FALSE(titleLeave);
+    EXPECT_EQ(gamestate, GS_TITLE);
+    EXPECT_FALSE(editorenabled);
+    EXPECT_FLOAT_EQ(musicvolume(), 1.0f);
+    EXPECT_EQ(fixtures::readWholeFile("custom/mixed/0.dat"), bad);
+    // the readable level beside it still opens
+    screenKeyUp(SDLK_DOWN);
+    screenKeyUp(SDLK_DOWN);
+    screenKeyUp(SDLK_SPACE);
+    EXPECT_TRUE(titleLeave);
+    EXPECT_EQ(level.text, "level 1");
+    EXPECT_EQ(curlevel, 1);
+}
+
+// "save as" naming an existing chapter whose level 0 cannot be opened (or
+// that has no level) stays on the chapter list with the edited level.
+TEST_F(ChapterScreens, SaveAsIntoAChapterWhoseFirstLevelCannotBeOpened) {
+    const char* const cases[] = {"unreadable", "empty"};
+    for (const std::string which : cases) {
+        SCOPED_TRACE(which);
+        fs::remove_all("custom/" + which);
+        makeChapter("home", 3);
+        if (which == "empty") {
+            fs::create_directories("custom/empty");
+        } else {
+            makeChapter(which, 1);
+            fixtures::writeWholeFile("custom/unreadable/0.dat", "this is not a level\n");
+        }
+        getEpisodeData();
+        openForEditing("home", 3, 2);
+        level.text = "edited";
+        gamestate = GS_TITLE;
+        saveasmode = true;
+        tso = 6;
+        enteringname.clear();
+        typeName(which);
+        testing::internal::CaptureStderr();
+        commit();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(tso, 5);
+        EXPECT_TRUE(saveasmode);
+        EXPECT_FALSE(titleLeave);
+        EXPECT_EQ(gamestate, GS_TITLE);
+        EXPECT_EQ(level.text, "edited");
+        EXPECT_EQ(curchapter, "home");
+        EXPECT_EQ(curlevel, 2);
+        // Escape goes back to editing the level, still tied to its own file.
+        screenKeyUp(SDLK_ESCAPE);
+        EXPECT_EQ(gamestate, GS_PLAY);
+        EXPECT_EQ(level.text, "edited");
+        titleLeave = false;
+    }
+}
+
+// A chapter folder made after the lists were read is found on Return.
+TEST_F(ChapterScreens, AChapterFolderMadeSinceTheLastScanIsFound) {
+    makeChapter("old", 1);
+    folder.writeLevel("late", 0, levelWithText("late level"));  // the lists do not know it
+    tso = 6;
+    typeName("late");
+    testing::internal::CaptureStderr();
+    commit();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(tso, 5);
+    EXPECT_EQ(curtitleselection2, findIndex("late"));
+    EXPECT_EQ(textOf("custom/late/0.dat"), "late level");
 }
 
 TEST_F(ChapterScreens, AFailedInsertionPutsTheFilesBack) {

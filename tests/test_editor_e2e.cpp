@@ -9,6 +9,7 @@
 #include "level/readwrite.h"
 #include "support/e2e.h"
 #include "support/gamefolder.h"
+#include "support/levelfixtures.h"
 
 namespace fs = boost::filesystem;
 
@@ -49,14 +50,16 @@ ScreenColour pixelAt(const GameProcess& game, float nx, float ny) {
 
 // Keys pressed during a fade are dropped: wait until the editor's top band is
 // drawn over the (black) level before typing on.
+bool isEditor(const GameProcess& game) { return near(pixelAt(game, 0.5f, 0.98f), ScreenColour{89, 89, 89}); }
 bool editorShown(const GameProcess& game) {
-    return GameProcess::waitFor([&] { return near(pixelAt(game, 0.5f, 0.98f), ScreenColour{89, 89, 89}); });
+    return GameProcess::waitFor([&] { return isEditor(game); });
 }
 
 // The level list with its cursor before level 0 shows a light "insert new" box
 // on its first row.
+bool isLevelList(const GameProcess& game) { return near(pixelAt(game, 0.79f, 0.51f), ScreenColour{77, 77, 77}); }
 bool levelListShown(const GameProcess& game) {
-    return GameProcess::waitFor([&] { return near(pixelAt(game, 0.79f, 0.51f), ScreenColour{77, 77, 77}); });
+    return GameProcess::waitFor([&] { return isLevelList(game); });
 }
 
 }  // namespace
@@ -120,4 +123,36 @@ TEST(EditorEndToEnd, NewChapterRoomSaveInsertAndDelete) {
     game.terminate();
     EXPECT_EQ(game.waitExit(), 0) << game.err();
     EXPECT_EQ(game.err(), "");
+}
+
+// Choosing a level whose file cannot be used keeps the level list on screen,
+// so the keys that would save in the editor never reach a level tied to it.
+TEST(EditorEndToEnd, AnUnreadableLevelIsNeverSavedOver) {
+    TempGameFolder folder;
+    fixtures::FileVersions newer;
+    newer.levelState = 9;
+    const std::string bad = fixtures::levelFileText(fixtures::storedLevel(2), newer);
+    folder.writeFile("custom/kept/0.dat", bad);
+    GameProcess game(folder);
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.waitForWindow()) << game.err();
+
+    // intro -> main menu -> "editor" -> the chapter -> its level list
+    game.key("Escape");
+    game.key("Down");
+    game.key("Down");
+    for (int i = 0; i < 3; ++i) game.key("Right");  // the first may only finish the fade-in
+    ASSERT_TRUE(levelListShown(game));
+    game.key("Down");   // on level 0
+    game.key("space");  // open it
+    ASSERT_TRUE(GameProcess::waitFor([&] { return game.err().find("kept/0.dat") != std::string::npos; }))
+        << game.err();
+    ASSERT_TRUE(GameProcess::waitFor([&] { return isLevelList(game) || isEditor(game); }));
+    game.key("Escape");  // in the editor: the file page, on "save"
+    game.key("space");   // in the editor: save
+    EXPECT_FALSE(GameProcess::waitFor([&] { return folder.readFile("custom/kept/0.dat") != bad; }, 3));
+    EXPECT_EQ(folder.readFile("custom/kept/0.dat"), bad);
+
+    game.terminate();
+    EXPECT_EQ(game.waitExit(), 0) << game.err();
 }

@@ -323,6 +323,8 @@ TEST_F(EditorKeys, EntityTypesAndSpeeds) {
     } cases[] = {
         {1, 0.021f, "q", 0.0f},      // below 0.02 becomes 0
         {1, 0.021f, "qe", 0.02f},    // and comes back as 0.02
+        {1, 0.01f, "e", 0.02f},      // 0.01f is just below 0.01
+        {2, 0.0100001f, "e", (float)((double)0.0100001f * 1.1)},
         {2, 0.1f, "e", (float)(0.1f * 1.1)},
         {3, 0.04f, "q", (float)((double)0.04f - 0.05)},  // a sentry may turn backwards
         {3, 0.1f, "e", (float)((double)0.1f + 0.05)},
@@ -475,6 +477,36 @@ TEST_F(EditorKeys, TabAndEscape) {
     release(SDLK_ESCAPE);
     EXPECT_EQ(gamestate, GS_TITLE);
     EXPECT_TRUE(wantquit);
+}
+
+// Tried out with the editor switched off, being caught starts the level again
+// as the editor left it, never from its file.
+TEST_F(EditorKeys, BeingCaughtDuringATrialKeepsUnsavedEdits) {
+    makeChapter("one", 1);
+    const std::string before = folder.folder.readFile("custom/one/0.dat");
+    openForEditing("one", 1, 0);
+    level.text = "edited, not saved";
+    level.params.timer = true;
+    level.params.objectiveArg = 500;
+    Entity& mover = level.entityData.entities[level.player.room];
+    mover = Entity();
+    mover.type = 2;
+    mover.speed = 0.1f;
+    mover.x = level.player.x + 0.5f;
+    mover.y = level.player.y;
+    const float startX = mover.x;
+
+    release(SDLK_TAB);  // try it
+    ASSERT_FALSE(editmode);
+    for (int i = 0; i < 30 && play.restarts() == 0; ++i) play.frame();  // the mover reaches the player
+    ASSERT_EQ(play.restarts(), 1);
+    EXPECT_EQ(level.text, "edited, not saved");
+    EXPECT_EQ(level.entityData.entities[level.player.room].type, 2);
+    EXPECT_EQ(level.entityData.entities[level.player.room].x, startX);
+    EXPECT_EQ(level.params.objectiveArg, 500);
+    EXPECT_TRUE(editmode);  // back in the editor, as after any restart
+    EXPECT_EQ(gamestate, GS_PLAY);
+    EXPECT_EQ(folder.folder.readFile("custom/one/0.dat"), before);
 }
 
 TEST_F(EditorKeys, OtherPageScaleAndMusic) {

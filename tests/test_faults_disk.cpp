@@ -54,7 +54,7 @@ const std::string LEVEL_PATH = "custom/big/0.dat";
 
 void writeLevelVersion(int v) {
     static const LevelState versions[2] = {bigLevel(3000, 0, "old"), bigLevel(3000, 4, "new")};
-    saveLevelFile(LEVEL_PATH, versions[v]);
+    (void)saveLevelFile(LEVEL_PATH, versions[v]);  // the test judges the file left on disk
 }
 
 void writeProgressVersion(int v) {

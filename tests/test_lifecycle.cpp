@@ -10,6 +10,7 @@
 #include "gameplay/lifecycle.h"
 #include "progress/savegame.h"
 #include "render/shapes.h"
+#include "shell/audio.h"
 #include "shell/globals.h"
 #include "support/scripted.h"
 
@@ -183,7 +184,37 @@ TEST_F(Lifecycle, MovingOnToOrRestartingAnUnreadableLevelReturnsToTheTitle) {
         EXPECT_EQ(gamestate, GS_TITLE);
         EXPECT_TRUE(wantquit);
         Snapshot::take().expectSame(before);
+        // the title comes back with its music at full volume, not faded
+        EXPECT_FLOAT_EQ(musicvolume(), 1.0f);
     }
+}
+
+// A move-on that fails sends the game to the title in the middle of a frame:
+// nothing after it in that frame (timer, entities) may act on the old level.
+TEST_F(Lifecycle, NothingActsOnALevelLeftForTheTitleInTheSameFrame) {
+    folder.folder.remove("settings/savedata.bin");
+    savedata = SaveData();
+    LevelState l = makeLevel({15});
+    l.params.timer = true;
+    l.params.objectiveArg = 1;        // won in the first frame of play
+    l.player.scale = 0.7f;
+    placeEntity(l, 0, 7, 0, 0, 0);    // a flower that a player this big wins at once
+    folder.writeLevel("gap", 0, l, false);
+    folder.writeLevel("gap", 2, makeLevel({15}), false);  // level 1 is missing
+    curtitleselection2 = 2;
+    ASSERT_TRUE(play.startChapter("gap", 3, 0, false));
+    play.continueInterlude();
+
+    testing::internal::CaptureStderr();
+    play.frame();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(play.finishes(), 1);
+    EXPECT_EQ(gamestate, GS_TITLE);
+    EXPECT_EQ(play.starts(), 1);                 // level 2 was never started
+    EXPECT_TRUE(savedata.completed[2][0]);
+    EXPECT_FALSE(savedata.completed[2][1]);      // the unreadable level is not done
+    EXPECT_FALSE(savedata.completed[2][2]);
+    EXPECT_FLOAT_EQ(musicvolume(), 1.0f);
 }
 
 TEST_F(Lifecycle, RestartReadsTheLevelAgainButNotWhileEditing) {
