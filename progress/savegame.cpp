@@ -18,11 +18,12 @@
 #include <boost/serialization/tracking.hpp>
 #include <boost/serialization/version.hpp>
 
+#include "level/safefile.h"
+
 SaveData savedata;
 const int episodes_in_chapter[7] = {9, 9, 17, 9, 7, 6, 9};
 
 static const char* const SAVE_PATH = "settings/savedata.bin";
-static const char* const SAVE_TEMP = "settings/savedata.bin.tmp";
 static const char* const SAVE_ASIDE = "settings/savedata.bin.damaged";
 
 struct BadVersion {
@@ -114,39 +115,6 @@ void loadsavedata() {
     calccanplays();
 }
 
-// Writes bytes to path through a temporary file in the same folder, flushed
-// to disk before it replaces the old file, so a save is never half-written.
-static bool writeWhole(const std::string& bytes, std::string& why) {
-    int fd = ::open(SAVE_TEMP, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) {
-        why = std::strerror(errno);
-        return false;
-    }
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            why = std::strerror(errno);
-            ::close(fd);
-            std::remove(SAVE_TEMP);
-            return false;
-        }
-        done += (size_t)n;
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        why = std::strerror(errno);
-        std::remove(SAVE_TEMP);
-        return false;
-    }
-    if (std::rename(SAVE_TEMP, SAVE_PATH) != 0) {
-        why = std::strerror(errno);
-        std::remove(SAVE_TEMP);
-        return false;
-    }
-    return true;
-}
-
 void savesavedata() {
     std::ostringstream out(std::ios::binary);
     {
@@ -155,7 +123,7 @@ void savesavedata() {
         ar << s;
     }
     std::string why;
-    if (!writeWhole(out.str(), why))
+    if (!replaceFile(SAVE_PATH, out.str(), why))
         std::fprintf(stderr, "cannot write %s: %s\n", SAVE_PATH, why.c_str());
     calccanplays();
 }

@@ -1,9 +1,12 @@
 // Save data: which chapters and levels open up, the file layout, damaged files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "faultfs.h"
 #include "progress/savegame.h"
 #include "test_progress_tmpdir.h"
 
@@ -74,7 +77,7 @@ TEST(SaveFile, LayoutHoldsTheFlagsLast) {
         bool want = (c == 0 && l == 0) || (c == 2 && l == 16) || (c == 6 && l == 16);
         EXPECT_EQ(bytes[head.size() + i], want ? 1 : 0) << "flag " << i;
     }
-    EXPECT_FALSE(fileExists("settings/savedata.bin.tmp"));
+    EXPECT_EQ(faultfs::entries("settings"), std::vector<std::string>{"savedata.bin"});
     // The canplay table was recomputed after the write.
     EXPECT_TRUE(savedata.canplay[0][1]);
     EXPECT_TRUE(savedata.canplay[3][0]);
@@ -171,15 +174,22 @@ TEST(SaveFile, FailedWriteIsReportedAndPlayGoesOn) {
     EXPECT_TRUE(savedata.completed[0][0]);
     EXPECT_TRUE(savedata.canplay[0][1]);
 
-    // A save that fails to replace the old file leaves the old file whole.
+    // A save that fails to replace the old file leaves the old file whole: the
+    // file may be written but its folder takes no temporary file beside it.
     makeDir("settings");
     savesavedata();
     const std::string before = readFile("settings/savedata.bin");
-    makeDir("settings/savedata.bin.tmp");  // the temporary file cannot be created
+    faultfs::giveAway("settings/savedata.bin");
+    chmod("settings", 0555);
     savedata.completed[0][1] = true;
     testing::internal::CaptureStderr();
-    savesavedata();
+    {
+        faultfs::AsUnprivileged as;
+        savesavedata();
+    }
     err = testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(err.empty());
+    chmod("settings", 0755);
+    EXPECT_NE(err.find("settings/savedata.bin"), std::string::npos) << err;
     EXPECT_EQ(readFile("settings/savedata.bin"), before);
+    EXPECT_EQ(faultfs::entries("settings"), std::vector<std::string>{"savedata.bin"});
 }
