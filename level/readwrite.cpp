@@ -7,9 +7,7 @@
 #include <limits>
 #include <sstream>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/text_iarchive.hpp>
@@ -17,6 +15,7 @@
 
 #include "gameplay/lifecycle.h"
 #include "level/levelfile.h"
+#include "level/safefile.h"
 #include "level/serialize.h"
 #include "render/outlines.h"
 #include "render/shapes.h"
@@ -210,58 +209,8 @@ void writelevel(const char* path, const LevelState& l) {
     } catch (const std::exception& e) {
         fail(path, std::string("cannot write: ") + e.what());
     }
-    const std::string data = out.str();
-
-    std::string tmp = std::string(path) + ".tmp-XXXXXX";
-    int fd = mkstemp(&tmp[0]);
-    if (fd < 0) fail(path, std::string("cannot write: ") + strerror(errno));
-
-    // Keep the permissions of the file being replaced; a new file gets the
-    // usual ones (mkstemp makes it private).
-    struct stat st;
-    mode_t mode;
-    if (stat(path, &st) == 0) {
-        mode = st.st_mode & 07777;
-    } else {
-        mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-
-    auto abandon = [&](const char* what) {
-        std::string fault = std::string("cannot write: ") + what + ": " + strerror(errno);
-        if (fd >= 0) close(fd);
-        unlink(tmp.c_str());
-        fail(path, fault);
-    };
-
-    if (fchmod(fd, mode) != 0) abandon("setting permissions");
-    const char* p = data.data();
-    size_t left = data.size();
-    while (left > 0) {
-        ssize_t n = write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            abandon("writing");
-        }
-        p += n;
-        left -= (size_t)n;
-    }
-    if (fsync(fd) != 0) abandon("flushing");
-    int closed = close(fd);
-    fd = -1;
-    if (closed != 0) abandon("closing");
-    if (rename(tmp.c_str(), path) != 0) abandon("replacing the file");
-
-    // Make the rename itself durable; a failure here loses nothing.
-    std::string dir = path;
-    size_t slash = dir.rfind('/');
-    dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : dir.substr(0, slash));
-    int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dfd >= 0) {
-        fsync(dfd);
-        close(dfd);
-    }
+    std::string why;
+    if (!replaceFile(path, out.str(), why)) fail(path, "cannot write: " + why);
 }
 
 bool loadLevelFile(const std::string& path, LevelState& l) {

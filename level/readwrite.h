@@ -17,8 +17,8 @@ void blankLevel(LevelState& l);
 // Reads the stored fields of l from path. On any failure throws LevelFileError
 // and leaves l exactly as it was.
 void readlevel(const char* path, LevelState& l);
-// Writes l to path through a temporary file renamed over it when complete.
-// On failure throws LevelFileError and leaves any old file intact.
+// Writes l to path, replaced whole (replaceFile: links followed, a read-only
+// file refused). On failure throws LevelFileError and leaves any old file intact.
 void writelevel(const char* path, const LevelState& l);
 
 // The same, reporting a failure on standard error instead of throwing.

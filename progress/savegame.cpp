@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -18,12 +17,22 @@
 #include <boost/serialization/tracking.hpp>
 #include <boost/serialization/version.hpp>
 
+#include "level/safefile.h"
+
 SaveData savedata;
 const int episodes_in_chapter[7] = {9, 9, 17, 9, 7, 6, 9};
 
 static const char* const SAVE_PATH = "settings/savedata.bin";
-static const char* const SAVE_TEMP = "settings/savedata.bin.tmp";
 static const char* const SAVE_ASIDE = "settings/savedata.bin.damaged";
+
+// A save file is a few hundred bytes; reading stops past this, and what lies
+// beyond the flags makes the file damaged anyway.
+static const size_t SAVE_READ_LIMIT = 4096;
+
+// Set when the save file met at start-up could be neither used nor moved
+// aside: writing progress would replace it, so this run's progress is only
+// kept in memory.
+static bool keepOldSave = false;
 
 struct BadVersion {
     unsigned version;
@@ -67,87 +76,125 @@ BOOST_SERIALIZATION_SPLIT_FREE(SaveData)
 BOOST_CLASS_VERSION(SaveData, 0)
 BOOST_CLASS_TRACKING(SaveData, boost::serialization::track_never)
 
-// Moves a save file that cannot be read out of the way, so that the next
-// save does not overwrite what the player may still want to recover.
-static void setAside(const std::string& why) {
-    if (std::rename(SAVE_PATH, SAVE_ASIDE) == 0)
-        std::fprintf(stderr, "%s is damaged (%s); kept as %s, starting with no progress\n",
-                     SAVE_PATH, why.c_str(), SAVE_ASIDE);
-    else
-        std::fprintf(stderr, "%s is damaged (%s), starting with no progress\n", SAVE_PATH,
-                     why.c_str());
+// Moves from to to, failing with EEXIST instead of replacing what is there.
+static bool moveNoReplace(const char* from, const char* to) {
+    if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without that flag: a new link fails when the name is taken.
+    if (link(from, to) != 0) return false;
+    unlink(from);
+    return true;
+}
+
+// Moves a save file that cannot be used out of the way, under the first free
+// name of savedata.bin.damaged, .damaged.1, .damaged.2, ...: the player may
+// still want it back, and the next save must not write over it, nor over an
+// earlier damaged copy. problem says what is wrong with it.
+static void setAside(const std::string& problem) {
+    int err = EEXIST;
+    for (int n = 0; n < 1000 && err == EEXIST; ++n) {
+        std::string aside = n == 0 ? SAVE_ASIDE : SAVE_ASIDE + ("." + std::to_string(n));
+        if (moveNoReplace(SAVE_PATH, aside.c_str())) {
+            std::fprintf(stderr, "%s %s; kept as %s, starting with no progress\n", SAVE_PATH,
+                         problem.c_str(), aside.c_str());
+            return;
+        }
+        err = errno;
+    }
+    keepOldSave = true;
+    std::fprintf(stderr,
+                 "%s %s and cannot be moved aside (%s); starting with no progress, which this run "
+                 "will not save so that the file stays as it is\n",
+                 SAVE_PATH, problem.c_str(), std::strerror(err));
+}
+
+// What is at SAVE_PATH: nothing, the bytes of a file (up to just past the
+// limit), or a file that cannot be read (the reason in why).
+enum class SaveFile { None, Read, Unreadable };
+
+static SaveFile readSaveFile(std::string& bytes, std::string& why) {
+    int fd = ::open(SAVE_PATH, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        // No file, or no settings folder: a first start.
+        if (errno == ENOENT || errno == ENOTDIR) return SaveFile::None;
+        why = std::strerror(errno);
+        return SaveFile::Unreadable;
+    }
+    char buf[512];
+    bytes.reserve(SAVE_READ_LIMIT + sizeof buf);
+    while (bytes.size() <= SAVE_READ_LIMIT) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            why = std::strerror(errno);
+            ::close(fd);
+            return SaveFile::Unreadable;
+        }
+        if (n == 0) break;
+        bytes.append(buf, (size_t)n);
+    }
+    ::close(fd);
+    return SaveFile::Read;
+}
+
+// Why bytes are not a save file, or "" when they are one; what they hold
+// goes to completed.
+static std::string parseSave(const std::string& bytes, SaveData& read) {
+    std::istringstream in(bytes, std::ios::binary);
+    try {
+        // The archive reads the signature's length and allocates for it
+        // before checking anything: refuse a wrong length first.
+        unsigned long long length = 0;
+        in.read(reinterpret_cast<char*>(&length), sizeof length);
+        if (in.gcount() != (std::streamsize)sizeof length || length != 22)
+            throw std::runtime_error("not a save file (wrong signature)");
+        in.seekg(0);
+        boost::archive::binary_iarchive ar(in);
+        ar >> read;
+        in.peek();
+        if (!in.eof()) return "unexpected bytes after the progress flags";
+    } catch (const BadVersion& v) {
+        return "unknown version " + std::to_string(v.version);
+    } catch (const BadFlag& b) {
+        return "progress flag " + std::to_string(b.index) + " holds " + std::to_string(b.value);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "";
 }
 
 void loadsavedata() {
     for (auto& row : savedata.completed)
         for (bool& f : row) f = false;
+    keepOldSave = false;
 
-    std::ifstream in(SAVE_PATH, std::ios::binary);
-    if (in) {
-        std::string why;
+    std::string bytes, why;
+    switch (readSaveFile(bytes, why)) {
+    case SaveFile::None:
+        break;
+    case SaveFile::Unreadable:
+        setAside("cannot be read (" + why + ")");
+        break;
+    case SaveFile::Read: {
         SaveData read;
-        try {
-            // The archive reads the signature's length and allocates for it
-            // before checking anything: refuse a wrong length first.
-            unsigned long long length = 0;
-            in.read(reinterpret_cast<char*>(&length), sizeof length);
-            if (in.gcount() != (std::streamsize)sizeof length || length != 22)
-                throw std::runtime_error("not a save file (wrong signature)");
-            in.seekg(0);
-            boost::archive::binary_iarchive ar(in);
-            ar >> read;
-            in.peek();
-            if (!in.eof()) why = "unexpected bytes after the progress flags";
-        } catch (const BadVersion& v) {
-            why = "unknown version " + std::to_string(v.version);
-        } catch (const BadFlag& b) {
-            why = "progress flag " + std::to_string(b.index) + " holds " + std::to_string(b.value);
-        } catch (const std::exception& e) {
-            why = e.what();
-        }
-        in.close();
+        why = parseSave(bytes, read);
         if (why.empty())
             std::memcpy(savedata.completed, read.completed, sizeof read.completed);
         else
-            setAside(why);
+            setAside("is damaged (" + why + ")");
+        break;
+    }
     }
     calccanplays();
 }
 
-// Writes bytes to path through a temporary file in the same folder, flushed
-// to disk before it replaces the old file, so a save is never half-written.
-static bool writeWhole(const std::string& bytes, std::string& why) {
-    int fd = ::open(SAVE_TEMP, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) {
-        why = std::strerror(errno);
-        return false;
-    }
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            why = std::strerror(errno);
-            ::close(fd);
-            std::remove(SAVE_TEMP);
-            return false;
-        }
-        done += (size_t)n;
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        why = std::strerror(errno);
-        std::remove(SAVE_TEMP);
-        return false;
-    }
-    if (std::rename(SAVE_TEMP, SAVE_PATH) != 0) {
-        why = std::strerror(errno);
-        std::remove(SAVE_TEMP);
-        return false;
-    }
-    return true;
-}
-
 void savesavedata() {
+    if (keepOldSave) {
+        std::fprintf(stderr, "progress not saved: %s could not be used at start-up and is kept as it is\n",
+                     SAVE_PATH);
+        calccanplays();
+        return;
+    }
     std::ostringstream out(std::ios::binary);
     {
         boost::archive::binary_oarchive ar(out);
@@ -155,7 +202,7 @@ void savesavedata() {
         ar << s;
     }
     std::string why;
-    if (!writeWhole(out.str(), why))
+    if (!replaceFile(SAVE_PATH, out.str(), why))
         std::fprintf(stderr, "cannot write %s: %s\n", SAVE_PATH, why.c_str());
     calccanplays();
 }

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include <GL/gl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "level/safefile.h"
 
 Image readBackBuffer(int w, int h) {
     Image img;
@@ -120,24 +120,9 @@ bool writePng(const std::string& path, const Image& img, std::string* error) {
     chunk(file, "IDAT", z);
     chunk(file, "IEND", {});
 
-    std::string tmp = path + ".XXXXXX";
-    std::vector<char> name(tmp.begin(), tmp.end());
-    name.push_back('\0');
-    int fd = mkstemp(name.data());
-    if (fd < 0) return fail(error, path + ": cannot create a temporary file beside it");
-    fchmod(fd, 0644);  // a picture, not a secret
-    FILE* f = fdopen(fd, "wb");
-    if (!f) {
-        close(fd);
-        unlink(name.data());
-        return fail(error, path + ": cannot write");
-    }
-    bool ok = fwrite(file.data(), 1, file.size(), f) == file.size();
-    ok = (fclose(f) == 0) && ok;
-    if (!ok || rename(name.data(), path.c_str()) != 0) {
-        unlink(name.data());
-        return fail(error, path + ": cannot write");
-    }
+    std::string why;
+    if (!replaceFile(path, std::string(file.begin(), file.end()), why))
+        return fail(error, path + ": cannot write: " + why);
     return true;
 }
 

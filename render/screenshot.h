@@ -17,9 +17,9 @@ struct Image {
 // Reads the whole w x h back buffer (call after drawing, before the swap).
 Image readBackBuffer(int w, int h);
 
-// Writes an RGB PNG (uncompressed deflate blocks) through a temporary file in
-// the same folder, renamed over path only when complete. On failure returns
-// false with a one-line reason in *error and leaves any old file intact.
+// Writes an RGB PNG (uncompressed deflate blocks), replacing path whole
+// (replaceFile). On failure returns false with a one-line reason in *error and
+// leaves any old file intact.
 bool writePng(const std::string& path, const Image& img, std::string* error = nullptr);
 // Reads a PNG as writePng writes it (8-bit RGB, stored deflate blocks, no
 // filtering). Returns false, with a reason in *error, for anything else.

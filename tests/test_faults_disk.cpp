@@ -1,18 +1,22 @@
 // Faults on disk while the game runs: a full disk and a kill in the middle of
-// a save, a settings folder that is missing or read-only, a level file removed
-// from the middle of a chapter, and a chapter folder renamed away under the
-// title screen.
+// a save, files the user protected (read-only, owned by someone else, reached
+// through links), a settings folder that is missing or read-only, a level file
+// removed from the middle of a chapter, and a chapter folder renamed away under
+// the title screen.
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +25,7 @@
 #include "progress/filesys.h"
 #include "progress/savegame.h"
 #include "progress/title.h"
+#include "render/screenshot.h"
 #include "shell/game.h"
 #include "shell/globals.h"
 #include "support/gamefolder.h"
@@ -64,34 +69,67 @@ void writeProgressVersion(int v) {
     savesavedata();
 }
 
+const std::string PICTURE_PATH = "shots/out.png";
+
+// A picture as lumenfold-level render writes it, big enough to take a while:
+// version 0 black, version 1 a pattern.
+Image picture(int v) {
+    Image img;
+    img.width = 512;
+    img.height = 384;
+    img.rgb.resize((size_t)img.width * img.height * 3);
+    for (size_t i = 0; i < img.rgb.size(); ++i) img.rgb[i] = (uint8_t)(v * i * 7);
+    return img;
+}
+
+void writePictureVersion(int v) {
+    static const Image versions[2] = {picture(0), picture(1)};
+    std::string error;
+    if (!writePng(PICTURE_PATH, versions[v], &error)) fprintf(stderr, "%s\n", error.c_str());
+}
+
 const SaveKind KINDS[] = {
     {"level_file", LEVEL_PATH, writeLevelVersion},
     {"progress", "settings/savedata.bin", writeProgressVersion},
+    {"picture", PICTURE_PATH, writePictureVersion},
 };
 
-class SaveFaults : public ::testing::TestWithParam<SaveKind> {
+void PrintTo(const SaveKind& k, std::ostream* os) { *os << k.name; }
+
+// A game folder, the working directory, where one kind of file is saved.
+class KindFolder {
 protected:
     TempGameFolder folder;
     ScopedChdir inside{folder.root};
-    SaveFaults() { fs::create_directories("custom/big"); }
+    KindFolder() {
+        fs::create_directories("custom/big");
+        fs::create_directories("shots");
+    }
+    virtual ~KindFolder() = default;
+    virtual const SaveKind& kind() const = 0;
     // The bytes of both versions, each written once in a scratch copy.
     std::vector<std::string> versions() {
         std::vector<std::string> out;
         for (int v = 0; v < 2; ++v) {
-            GetParam().write(v);
-            out.push_back(readAll(GetParam().path));
+            kind().write(v);
+            out.push_back(readAll(kind().path));
         }
         return out;
     }
     // Temporary files left beside the saved file.
     std::vector<std::string> strays() {
         std::vector<std::string> out;
-        fs::path p(GetParam().path);
+        fs::path p(kind().path);
         for (fs::directory_iterator it(p.parent_path()), end; it != end; ++it)
             if (it->path().filename().string().find("tmp") != std::string::npos)
                 out.push_back(it->path().filename().string());
         return out;
     }
+};
+
+class SaveFaults : public KindFolder, public ::testing::TestWithParam<SaveKind> {
+protected:
+    const SaveKind& kind() const override { return GetParam(); }
 };
 
 // The disk fills up in the middle of a save: the file size limit of a child
@@ -156,6 +194,158 @@ TEST_P(SaveFaults, KillDuringASaveLeavesOneWholeVersion) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SaveFaults, ::testing::ValuesIn(KINDS),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every name under the working directory, links included but not followed.
+std::set<std::string> namesHere() {
+    std::set<std::string> names;
+    for (fs::recursive_directory_iterator it("."), end; it != end; ++it) names.insert(it->path().string());
+    return names;
+}
+
+bool isLinkTo(const std::string& link, const std::string& target) {
+    boost::system::error_code ec;
+    return fs::is_symlink(fs::symlink_status(link)) && fs::read_symlink(link, ec).string() == target;
+}
+
+std::string absolute(const std::string& rel) { return fs::current_path().string() + "/" + rel; }
+
+// Which of the two versions the file at path holds, in a few words.
+std::string versionAt(const std::string& path, const std::vector<std::string>& v) {
+    if (!fs::exists(path)) return "no file";
+    std::string now = readAll(path);
+    for (size_t i = 0; i < v.size(); ++i)
+        if (now == v[i]) return "version " + std::to_string(i);
+    return "something else, " + std::to_string(now.size()) + " bytes";
+}
+
+// A file the user protected, met by a save. The kind's file holds version 0
+// when the case arranges what is round it; the save of version 1 then runs as
+// an unprivileged user who owns the folders (faultfs.h), unless asRoot.
+struct Protection {
+    const char* name;
+    bool asRoot;
+    const char* creates;  // a name the save may add, or null
+    void (*arrange)(const std::string& path);
+    // Checks the files, given both versions and what the save said.
+    void (*check)(const std::string& path, const std::vector<std::string>& v, const std::string& said);
+};
+
+const Protection PROTECTIONS[] = {
+    {"read_only_file_is_refused", false, nullptr,
+     [](const std::string& path) { chmod(path.c_str(), 0444); },
+     [](const std::string& path, const std::vector<std::string>& v, const std::string& said) {
+         EXPECT_NE(said.find(path), std::string::npos) << said;
+         EXPECT_EQ(versionAt(path, v), "version 0");
+         struct stat st;
+         ASSERT_EQ(stat(path.c_str(), &st), 0);
+         EXPECT_EQ(st.st_mode & 07777, 0444u);
+         EXPECT_EQ(st.st_uid, geteuid() == 0 ? faultfs::NOBODY : geteuid());
+     }},
+    {"owner_and_permissions_are_kept", true, nullptr,
+     [](const std::string& path) { chmod(path.c_str(), 0640); },
+     [](const std::string& path, const std::vector<std::string>& v, const std::string& said) {
+         EXPECT_EQ(said, "");
+         EXPECT_EQ(versionAt(path, v), "version 1");
+         struct stat st;
+         ASSERT_EQ(stat(path.c_str(), &st), 0);
+         EXPECT_EQ(st.st_mode & 07777, 0640u);
+         EXPECT_EQ(st.st_uid, faultfs::NOBODY);
+         EXPECT_EQ(st.st_gid, faultfs::NOGROUP);
+     }},
+    {"chain_of_links_is_followed", false, nullptr,
+     [](const std::string& path) {
+         fs::rename(path, "elsewhere/real");
+         fs::create_symlink("../elsewhere/real", "far/link");
+         fs::create_symlink(absolute("far/link"), path);
+     },
+     [](const std::string& path, const std::vector<std::string>& v, const std::string& said) {
+         EXPECT_EQ(said, "");
+         EXPECT_TRUE(isLinkTo(path, absolute("far/link")));
+         EXPECT_TRUE(isLinkTo("far/link", "../elsewhere/real"));
+         EXPECT_EQ(versionAt("elsewhere/real", v), "version 1");
+     }},
+    {"link_to_no_file_yet_makes_it", false, "./elsewhere/new",
+     [](const std::string& path) {
+         fs::remove(path);
+         fs::create_symlink(absolute("elsewhere/new"), path);
+     },
+     [](const std::string& path, const std::vector<std::string>& v, const std::string& said) {
+         EXPECT_EQ(said, "");
+         EXPECT_TRUE(isLinkTo(path, absolute("elsewhere/new")));
+         EXPECT_EQ(versionAt("elsewhere/new", v), "version 1");
+     }},
+    // The new file is made beside the one it replaces, not beside the link.
+    {"link_out_of_a_read_only_folder", false, nullptr,
+     [](const std::string& path) {
+         fs::rename(path, "elsewhere/real");
+         fs::create_symlink(absolute("elsewhere/real"), path);
+         chmod(fs::path(path).parent_path().c_str(), 0555);
+     },
+     [](const std::string& path, const std::vector<std::string>& v, const std::string& said) {
+         EXPECT_EQ(said, "");
+         EXPECT_TRUE(isLinkTo(path, absolute("elsewhere/real")));
+         EXPECT_EQ(versionAt("elsewhere/real", v), "version 1");
+     }},
+    {"loop_of_links_is_refused", false, nullptr,
+     [](const std::string& path) {
+         fs::remove(path);
+         fs::create_symlink(absolute("far/back"), path);
+         fs::create_symlink(absolute(path), "far/back");
+     },
+     [](const std::string& path, const std::vector<std::string>&, const std::string& said) {
+         EXPECT_NE(said.find(path), std::string::npos) << said;
+         EXPECT_TRUE(isLinkTo(path, absolute("far/back")));
+         EXPECT_TRUE(isLinkTo("far/back", absolute(path)));
+     }},
+};
+
+void PrintTo(const Protection& p, std::ostream* os) { *os << p.name; }
+
+class ProtectedFiles : public KindFolder,
+                       public ::testing::TestWithParam<std::tuple<SaveKind, Protection>> {
+protected:
+    const SaveKind& kind() const override { return std::get<0>(GetParam()); }
+};
+
+// A save meets the protections a plain write would: a file the user may not
+// write is refused with a message naming it, links are followed to the file
+// they name, which is replaced whole in its own folder, and the replaced file
+// keeps its owner and permissions. Nothing else appears or goes.
+TEST_P(ProtectedFiles, SaveKeepsWhatTheUserSet) {
+    const Protection& c = std::get<1>(GetParam());
+    if (c.asRoot && geteuid() != 0) GTEST_SKIP() << "only the superuser can give files away";
+    const std::string path = kind().path;
+    const std::string dir = fs::path(path).parent_path().string();
+    const std::vector<std::string> v = versions();
+    kind().write(0);
+    fs::create_directories("elsewhere");
+    fs::create_directories("far");
+    chmod(".", 0755);  // links name files by their full path
+    for (const std::string& p : {path, dir, std::string("elsewhere"), std::string("far")}) faultfs::giveAway(p);
+    c.arrange(path);
+    std::set<std::string> before = namesHere();
+    if (c.creates) before.insert(c.creates);
+
+    fflush(stderr);
+    testing::internal::CaptureStderr();
+    {
+        std::unique_ptr<faultfs::AsUnprivileged> as;
+        if (!c.asRoot) as.reset(new faultfs::AsUnprivileged);
+        kind().write(1);
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    chmod(dir.c_str(), 0755);
+
+    c.check(path, v, said);
+    EXPECT_EQ(namesHere(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ProtectedFiles,
+                         ::testing::Combine(::testing::ValuesIn(KINDS), ::testing::ValuesIn(PROTECTIONS)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
 
 // A page of text: finished by Space on its interlude.
 LevelState textPage(const std::string& text) {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <boost/archive/basic_archive.hpp>
 #include <gtest/gtest.h>
 
+#include "faultfs.h"
 #include "level/levelfile.h"
 #include "level/readwrite.h"
 #include "support/gamefolder.h"
@@ -70,18 +70,6 @@ void expectRunTimeFieldsKept(const LevelState& l) {
     EXPECT_TRUE(l.player.turnRight);
     EXPECT_TRUE(l.params.exploreBoth);
     EXPECT_EQ(l.portalCounts, std::vector<float>(4, 2.0f));
-}
-
-std::vector<std::string> dirEntries(const std::string& dir) {
-    std::vector<std::string> names;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d)) {
-            std::string n = e->d_name;
-            if (n != "." && n != "..") names.push_back(n);
-        }
-        closedir(d);
-    }
-    return names;
 }
 
 }  // namespace
@@ -402,7 +390,7 @@ TEST(LevelFiles, FailedWritesLeaveOldFilesAndNoTemporaries) {
 
     // The target is a folder: the rename fails, the folder stays, the temporary goes.
     std::string folder = dir.path("custom");
-    std::vector<std::string> before = dirEntries(dir.root);
+    std::vector<std::string> before = faultfs::entries(dir.root);
     try {
         writelevel(folder.c_str(), l);
         ADD_FAILURE() << "write over a folder succeeded";
@@ -413,7 +401,7 @@ TEST(LevelFiles, FailedWritesLeaveOldFilesAndNoTemporaries) {
     struct stat st;
     EXPECT_EQ(stat(folder.c_str(), &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
-    EXPECT_EQ(dirEntries(dir.root), before);
+    EXPECT_EQ(faultfs::entries(dir.root), before);
 
     testing::internal::CaptureStderr();
     EXPECT_FALSE(saveLevelFile(folder, l));
@@ -430,7 +418,7 @@ TEST(LevelFiles, RewritingReplacesTheFileAndKeepsItsPermissions) {
     struct stat st;
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
-    EXPECT_EQ(dirEntries(dir.path("custom")), std::vector<std::string>{"level.dat"});
+    EXPECT_EQ(faultfs::entries(dir.path("custom")), std::vector<std::string>{"level.dat"});
     LevelState loaded;
     EXPECT_TRUE(loadLevelFile(path, loaded));
     EXPECT_TRUE(sameStoredFields(l, loaded));

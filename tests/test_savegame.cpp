@@ -1,9 +1,13 @@
-// Save data: which chapters and levels open up, the file layout, damaged files.
+// Save data: which chapters and levels open up, the file layout, damaged and
+// unreadable files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "faultfs.h"
 #include "progress/savegame.h"
 #include "test_progress_tmpdir.h"
 
@@ -74,7 +78,7 @@ TEST(SaveFile, LayoutHoldsTheFlagsLast) {
         bool want = (c == 0 && l == 0) || (c == 2 && l == 16) || (c == 6 && l == 16);
         EXPECT_EQ(bytes[head.size() + i], want ? 1 : 0) << "flag " << i;
     }
-    EXPECT_FALSE(fileExists("settings/savedata.bin.tmp"));
+    EXPECT_EQ(faultfs::entries("settings"), std::vector<std::string>{"savedata.bin"});
     // The canplay table was recomputed after the write.
     EXPECT_TRUE(savedata.canplay[0][1]);
     EXPECT_TRUE(savedata.canplay[3][0]);
@@ -171,15 +175,119 @@ TEST(SaveFile, FailedWriteIsReportedAndPlayGoesOn) {
     EXPECT_TRUE(savedata.completed[0][0]);
     EXPECT_TRUE(savedata.canplay[0][1]);
 
-    // A save that fails to replace the old file leaves the old file whole.
+    // A save that fails to replace the old file leaves the old file whole: the
+    // file may be written but its folder takes no temporary file beside it.
     makeDir("settings");
     savesavedata();
     const std::string before = readFile("settings/savedata.bin");
-    makeDir("settings/savedata.bin.tmp");  // the temporary file cannot be created
+    faultfs::giveAway("settings/savedata.bin");
+    chmod("settings", 0555);
     savedata.completed[0][1] = true;
     testing::internal::CaptureStderr();
-    savesavedata();
+    {
+        faultfs::AsUnprivileged as;
+        savesavedata();
+    }
     err = testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(err.empty());
+    chmod("settings", 0755);
+    EXPECT_NE(err.find("settings/savedata.bin"), std::string::npos) << err;
     EXPECT_EQ(readFile("settings/savedata.bin"), before);
+    EXPECT_EQ(faultfs::entries("settings"), std::vector<std::string>{"savedata.bin"});
+}
+
+// Every damaged file met at start-up is kept under a name of its own, the
+// first free one of savedata.bin.damaged, .damaged.1, .damaged.2, ..., and the
+// message names it.
+TEST(SaveFile, EveryDamagedCopyIsKeptUnderItsOwnName) {
+    TempWorkDir tmp;
+    makeDir("settings");
+    writeFile("settings/savedata.bin.damaged.1", "kept by the player");
+    const std::string kept[] = {"settings/savedata.bin.damaged", "settings/savedata.bin.damaged.2",
+                                "settings/savedata.bin.damaged.3"};
+    for (int i = 0; i < 3; ++i) {
+        writeFile("settings/savedata.bin", "damaged save " + std::to_string(i));
+        testing::internal::CaptureStderr();
+        loadsavedata();
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find("kept as " + kept[i] + ","), std::string::npos) << err;
+        EXPECT_FALSE(fileExists("settings/savedata.bin"));
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(readFile(kept[i]), "damaged save " + std::to_string(i));
+    EXPECT_EQ(readFile("settings/savedata.bin.damaged.1"), "kept by the player");
+}
+
+// Progress on disk that the player may not read: a file owned by the
+// unprivileged user (faultfs.h) who may write it but not read it. Returns its
+// bytes.
+static std::string unreadableProgress(bool folderWritable) {
+    makeDir("settings");
+    clearProgress();
+    savedata.completed[0][0] = savedata.completed[0][1] = true;
+    savesavedata();
+    faultfs::giveAway("settings/savedata.bin");
+    if (folderWritable) faultfs::giveAway("settings");
+    chmod("settings/savedata.bin", 0200);  // it may be written, not read
+    return readFile("settings/savedata.bin");
+}
+
+// Loads the progress as that user; returns what was said.
+static std::string loadUnprivileged() {
+    testing::internal::CaptureStderr();
+    {
+        faultfs::AsUnprivileged as;
+        loadsavedata();
+    }
+    return testing::internal::GetCapturedStderr();
+}
+
+// A completed level is saved as that user; returns what was said.
+static std::string saveUnprivileged() {
+    savedata.completed[3][3] = true;
+    testing::internal::CaptureStderr();
+    {
+        faultfs::AsUnprivileged as;
+        savesavedata();
+    }
+    return testing::internal::GetCapturedStderr();
+}
+
+// A save file that cannot be opened is met as a damaged one: reported, kept
+// aside under its own name, and play starts with no progress, which is then
+// saved afresh beside the kept copy.
+TEST(SaveFile, UnreadableFileIsReportedAndKept) {
+    TempWorkDir tmp;
+    const std::string progress = unreadableProgress(true);
+    std::string err = loadUnprivileged();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(err.rfind("settings/savedata.bin ", 0), 0u) << err;
+    EXPECT_NE(err.find("kept as settings/savedata.bin.damaged,"), std::string::npos) << err;
+    EXPECT_EQ(playable(), (std::vector<std::pair<int, int>>{{0, 0}}));
+
+    err = saveUnprivileged();
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(readFile("settings/savedata.bin.damaged"), progress);
+    clearProgress();
+    loadsavedata();
+    EXPECT_TRUE(savedata.completed[3][3]);
+    EXPECT_FALSE(savedata.completed[0][0]);
+}
+
+// When the unreadable file cannot even be moved aside, nothing writes over it
+// for the rest of the run, though the folder lets a save through again.
+TEST(SaveFile, UnreadableFileThatCannotBeMovedIsNotWrittenOver) {
+    TempWorkDir tmp;
+    const std::string progress = unreadableProgress(false);
+    std::string err = loadUnprivileged();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(err.rfind("settings/savedata.bin ", 0), 0u) << err;
+    EXPECT_EQ(playable(), (std::vector<std::pair<int, int>>{{0, 0}}));
+
+    faultfs::giveAway("settings");
+    err = saveUnprivileged();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("settings/savedata.bin"), std::string::npos) << err;
+    EXPECT_TRUE(savedata.completed[3][3]);
+    EXPECT_EQ(readFile("settings/savedata.bin"), progress);
+    EXPECT_FALSE(fileExists("settings/savedata.bin.damaged"));
 }
