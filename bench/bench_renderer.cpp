@@ -19,7 +19,7 @@
 
 #include "level/levelstructs.h"
 #include "render/renderer.h"
-#include "shell/globals.h"
+#include "render/view.h"
 #include "support/renderlevels.h"
 
 namespace {

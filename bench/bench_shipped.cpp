@@ -42,11 +42,11 @@
 #include "level/levelstructs.h"
 #include "level/readwrite.h"
 #include "render/levelprep.h"
-#include "render/mathstuff.h"
+#include "level/mathstuff.h"
 #include "render/renderer.h"
 #include "render/screenshot.h"
-#include "render/shapes.h"
-#include "shell/globals.h"
+#include "level/shapes.h"
+#include "render/view.h"
 #include "support/glcontext.h"
 
 namespace fs = std::filesystem;

@@ -17,6 +17,7 @@
 #include "editor/editor.h"
 #include "editor/editorfiles.h"
 #include "gameplay/lifecycle.h"
+#include "render/levelprep.h"
 #include "level/readwrite.h"
 #include "progress/filesys.h"
 #include "progress/screens.h"
@@ -25,7 +26,8 @@
 #include "render/screen2d.h"
 #include "shell/audio.h"
 #include "shell/game.h"
-#include "shell/globals.h"
+#include "gameplay/playstate.h"
+#include "progress/titlestate.h"
 
 namespace {
 

@@ -1,11 +1,22 @@
 #include "editor/editor.h"
 
 #include "gameplay/lifecycle.h"
+#include "gameplay/playstate.h"
 #include "render/outlines.h"
-#include "render/shapes.h"
-#include "shell/globals.h"
+#include "render/renderer.h"
+#include "render/levelprep.h"
+#include "level/shapes.h"
 
 EditorState editor;
+
+namespace {
+// While the room or portal page is shown, the renderer marks the selected edge.
+int editorMarkedEdge() {
+    if (!editmode || (editor.page != RoomAdder && editor.page != PortalMode)) return -1;
+    return editor.currentEdge;
+}
+[[maybe_unused]] const bool edgeMarkInstalled = (markedEdge = editorMarkedEdge, true);
+}  // namespace
 
 void EditorState::setPage(PageView p) {
     if (p != page) {
@@ -75,9 +86,7 @@ void EditorState::addRoom(Portal at, int shape, int edge, bool even, bool opaque
     nr.edgeEdge[edge] = at.edge;
     nr.edgeOpaque[edge] = opaque;
     level.entityData.entities[n].type = 0;
-    buildRoomRatios();
-    countPortals();
-    buildOutlines();
+    prepareLevel(LevelPrep::Edit);
 }
 
 void EditorState::addPortal(Portal a, Portal b, bool even, bool opaque) {
@@ -96,9 +105,7 @@ void EditorState::addPortal(Portal a, Portal b, bool even, bool opaque) {
     rb.edgeRoom[b.edge] = a.room;
     rb.edgeEdge[b.edge] = a.edge;
     rb.edgeOpaque[b.edge] = opaque;
-    buildRoomRatios();
-    countPortals();
-    buildOutlines();
+    prepareLevel(LevelPrep::Edit);
 }
 
 void EditorState::removePortal(Portal p) {
@@ -108,6 +115,5 @@ void EditorState::removePortal(Portal p) {
     r.edgePortal[p.edge] = false;
     Portal other{r.edgeRoom[p.edge], r.edgeEdge[p.edge]};
     if (validEdge(other)) level.rooms[other.room].edgePortal[other.edge] = false;
-    countPortals();
-    buildOutlines();
+    prepareLevel(LevelPrep::Edit);
 }

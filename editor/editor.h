@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "level/levelstructs.h"
+#include "level/roomtables.h"
 
 enum PageView {
     FileMenu = 0,
@@ -27,7 +28,8 @@ public:
     int currentEdge = 0;
     bool evenPortal = false;
     bool opaquePortal = false;
-    std::vector<ConnectionInfo> roomTrace;
+    // The per-room trace table, sized with the level's other per-room tables.
+    std::vector<ConnectionInfo>& roomTrace = roomTraceTable;
     float previewAngle = 0;
     Portal markedPortal;
 

@@ -9,13 +9,15 @@
 #include "editor/editor.h"
 #include "editor/editorfiles.h"
 #include "gameplay/lifecycle.h"
-#include "gameplay/scales.h"
+#include "render/levelprep.h"
+#include "level/scales.h"
 #include "level/readwrite.h"
 #include "progress/filesys.h"
 #include "progress/screens.h"
-#include "render/shapes.h"
+#include "level/shapes.h"
 #include "shell/audio.h"
-#include "shell/globals.h"
+#include "gameplay/playstate.h"
+#include "progress/titlestate.h"
 
 namespace {
 

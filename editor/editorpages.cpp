@@ -9,8 +9,8 @@
 #include "editor/editor.h"
 #include "render/font.h"
 #include "render/screen2d.h"
-#include "render/shapes.h"
-#include "shell/globals.h"
+#include "level/shapes.h"
+#include "gameplay/playstate.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "gameplay/lifecycle.h"
-#include "render/mathstuff.h"
-#include "render/shapes.h"
+#include "level/mathstuff.h"
+#include "level/shapes.h"
 
 namespace {
 

@@ -10,17 +10,19 @@
 #include "editor/editor.h"
 #include "gameplay/entities.h"
 #include "gameplay/movement.h"
-#include "gameplay/scales.h"
+#include "level/scales.h"
 #include "level/levelstructs.h"
 #include "level/readwrite.h"
 #include "progress/savegame.h"
 #include "progress/screens.h"
-#include "render/mathstuff.h"
+#include "level/mathstuff.h"
 #include "render/outlines.h"
 #include "render/renderer.h"
-#include "render/shapes.h"
+#include "level/shapes.h"
+#include "render/levelprep.h"
 #include "shell/audio.h"
-#include "shell/globals.h"
+#include "gameplay/playstate.h"
+#include "progress/titlestate.h"
 #include "shell/stringify.h"
 
 LevelEvents levelEvents;
@@ -35,36 +37,6 @@ bool haveTrialStart = false;
 bool isTextOnlyArea() {
     const LevelParams& p = level.params;
     return !p.explore && !p.visit && !p.mirror && !p.timer && p.goalRoom != -1;
-}
-
-void countPortals() {
-    for (int r = 0; r < ROOMCOUNT; ++r) {
-        const Room& room = level.rooms[r];
-        int n = shapesize[room.shape], c = 0;
-        for (int j = 0; j < n; ++j)
-            if (room.edgePortal[j]) ++c;
-        level.portalCounts[r] = (float)c;
-    }
-}
-
-// Marks room as explored in class c on side s, as wide as the explore
-// switches say one "room" is.
-static void markExplored(int room, int c, int s) {
-    const LevelParams& p = level.params;
-    auto v = level.visited[room];
-    if (p.exploreBoth) {
-        v[c][s] = true;
-    } else if (p.exploreScale) {
-        v[c][0] = true;
-        v[c][1] = true;
-    } else if (p.exploreOrient) {
-        for (int k = 0; k < 4; ++k) v[k][s] = true;
-    } else {
-        for (int k = 0; k < 4; ++k) {
-            v[k][0] = true;
-            v[k][1] = true;
-        }
-    }
 }
 
 // Side of the player's own room: 0 with the normal handedness, 1 mirrored.
@@ -110,19 +82,7 @@ void beginLevel(LevelState& stored) {
     // A page of text keeps the music that is already playing.
     if (!isTextOnlyArea()) loadtrack(level.params.music);
 
-    resizethings((int)level.rooms.size(), false);
-    countPortals();
-    std::fill(level.visited.data(), level.visited.data() + level.visited.num_elements(), false);
-
-    LevelParams& q = level.params;
-    if (q.explore) {
-        // The start room counts as explored already, without lowering the count.
-        q.exploreBoth = q.exploreOrient && q.exploreScale;
-        markExplored(p.room, getscaleexplore(p.scale), playerSide());
-    }
-
-    buildRoomRatios();
-    buildOutlines();
+    prepareLevel(LevelPrep::Start);
 
     if (!editmode) {
         glClearColor(0, 0, 0, 1);

@@ -37,7 +37,6 @@ void restartlevel();
 void finishlevel();
 void levelmove();
 void levelinput();
-void countPortals();
 // The objective tests run while the player crosses a portal.
 // True when the player must stay where it is (a mirror won, or "nomove").
 bool mirrorTestBeforeCrossing(int room, int edge);

@@ -5,9 +5,9 @@
 #include "editor/editor.h"
 #include "gameplay/lifecycle.h"
 #include "level/levelstructs.h"
-#include "render/mathstuff.h"
-#include "render/shapes.h"
-#include "shell/globals.h"
+#include "level/mathstuff.h"
+#include "level/shapes.h"
+#include "gameplay/playstate.h"
 
 // Carries the player across edge i of room r, whose portal the step to (x, y)
 // passes through. Returns false always: either the player stays (wall, mirror

@@ -13,12 +13,9 @@
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
 
-#include "gameplay/lifecycle.h"
 #include "level/levelfile.h"
 #include "level/safefile.h"
 #include "level/serialize.h"
-#include "render/outlines.h"
-#include "render/shapes.h"
 
 LevelLoadInput* currentLevelInput = nullptr;
 
@@ -39,7 +36,7 @@ void levelio::checkCount(const char* what, unsigned long long count, unsigned lo
                                " is more than the file can hold");
 }
 
-void blankLevel(LevelState& l) {
+void blankLevelFields(LevelState& l) {
     l.text = "custom level";
 
     PlayerPos& p = l.player;
@@ -77,16 +74,11 @@ void blankLevel(LevelState& l) {
 
     // Slots 1 to 79 keep what the previous level left in them; none of them can
     // be reached once room 0 has no portal, so the editor sees them as free.
-    resizethings(80, true);
-    l.entityData.entities.resize(80);
+    l.entityData.entities.resize(BLANK_ROOMS);
     l.entityData.entities[0].type = 0;
-    l.rooms.resize(80);
+    l.rooms.resize(BLANK_ROOMS);
     l.rooms[0].shape = 0;
     for (bool& portal : l.rooms[0].edgePortal) portal = false;
-
-    buildRoomRatios();
-    countPortals();
-    buildOutlines();
 }
 
 namespace {

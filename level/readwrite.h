@@ -12,7 +12,12 @@ struct LevelFileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-void blankLevel(LevelState& l);
+// The room slots of the blank level.
+constexpr int BLANK_ROOMS = 80;
+// The stored fields of the editor's blank level: one square room 0 with no
+// portal, the player at its centre, no objective, the default colours.
+// (blankLevel also makes it the level in play.)
+void blankLevelFields(LevelState& l);
 
 // Reads the stored fields of l from path. On any failure throws LevelFileError
 // and leaves l exactly as it was.

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "level/levelfile.h"
-#include "render/shapes.h"
+#include "level/shapes.h"
 
 bool LevelFileVersions::current() const {
     return levelState == LEVELSTATE_VERSION && levelParams == LEVELPARAMS_VERSION &&

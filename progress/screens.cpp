@@ -8,7 +8,7 @@
 #include "level/levelstructs.h"
 #include "render/font.h"
 #include "shell/audio.h"
-#include "shell/globals.h"
+#include "render/view.h"
 #include "shell/timer.h"
 
 // The intro runs once per start: its three parameters are never reset.

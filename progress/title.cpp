@@ -16,7 +16,8 @@
 #include "render/screen2d.h"
 #include "shell/audio.h"
 #include "shell/game.h"
-#include "shell/globals.h"
+#include "gameplay/playstate.h"
+#include "progress/titlestate.h"
 #include "shell/stringify.h"
 
 int currange2_begin = 0, currange2_end = 10;

@@ -2,7 +2,7 @@
 
 #include <GL/gl.h>
 
-#include "render/mathstuff.h"
+#include "level/mathstuff.h"
 
 // The alpha slot of every colour is written by its caller just before use.
 float c_player[4] = {0, 1, 0, 0};

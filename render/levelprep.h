@@ -1,11 +1,22 @@
-// Getting a level read from a file ready to be drawn, the way a level start does.
+// Getting the level in play ready to be played and drawn after it was read,
+// built or edited: the one place that derives everything from its rooms.
 #pragma once
 
-// Sizes the per-room tables to the rooms read (call clearsizes before reading),
-// counts portals, clears the explored marks and marks the start room as the
-// explore objective does, builds the portal ratios and the outlines, and sets
-// the clear colour to the level's background. Needs a GL context.
-void prepareLevelForDrawing();
+#include "render/levelprep.h"
+#include "level/roomtables.h"
 
-// The start room's explored marks, as a level start sets them for "explore".
-void markStartRoomExplored();
+// The per-room tables resized as resizeRoomTables does, with the outline
+// display lists following them.
+void resizethings(int n, bool force);
+
+// prepareLevelTables, then the wall outlines and entity figures. Needs a GL
+// context.
+void prepareLevel(LevelPrep how);
+
+// Turns l into the editor's blank level (blankLevelFields) and prepares the
+// level in play as the blank level: its tables forced to BLANK_ROOMS slots.
+void blankLevel(LevelState& l);
+
+// A level read from a file made ready to be drawn, the way a level start does
+// (call clearsizes before reading), with the clear colour set to its background.
+void prepareLevelForDrawing();

@@ -4,7 +4,7 @@
 
 #include "level/levelstructs.h"
 #include "render/entitydraw.h"
-#include "render/shapes.h"
+#include "level/shapes.h"
 
 bool allocated = false;
 int lastroomcountallocated = 80;

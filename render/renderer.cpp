@@ -7,14 +7,16 @@
 
 #include <GL/gl.h>
 
-#include "editor/editor.h"
-#include "gameplay/scales.h"
+#include "level/scales.h"
 #include "level/levelstructs.h"
 #include "render/entitydraw.h"
-#include "render/mathstuff.h"
+#include "level/mathstuff.h"
 #include "render/outlines.h"
-#include "render/shapes.h"
-#include "shell/globals.h"
+#include "level/shapes.h"
+#include "render/view.h"
+
+static int noMarkedEdge() { return -1; }
+int (*markedEdge)() = noMarkedEdge;
 
 long roomsDrawnLastFrame = 0;
 
@@ -102,9 +104,8 @@ void levelshow() {
     glColor4fv(c_player);
     headingMark();
 
-    if (editmode && (editor.page == RoomAdder || editor.page == PortalMode) &&
-        edgeOf(room, editor.currentEdge)) {
-        int e = editor.currentEdge;
+    const int e = markedEdge();
+    if (edgeOf(room, e)) {
         glColor3f(0, 0.7f, 0);
         glBegin(GL_TRIANGLES);
         glVertex2f(p.x, p.y);

@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "progress/savegame.h"
-#include "shell/globals.h"
+#include "gameplay/playstate.h"
+#include "progress/titlestate.h"
 #include "support/scripted.h"
 
 namespace {

@@ -6,11 +6,12 @@
 #include <cmath>
 #include <set>
 
-#include "gameplay/scales.h"
+#include "level/scales.h"
 #include "level/readwrite.h"
 #include "progress/savegame.h"
-#include "render/shapes.h"
-#include "shell/globals.h"
+#include "level/shapes.h"
+#include "gameplay/playstate.h"
+#include "progress/titlestate.h"
 #include "support/scripted.h"
 #include "tools/level/levelsearch.h"
 

@@ -9,8 +9,8 @@
 #include "editor/editor.h"
 #include "level/levelfile.h"
 #include "level/readwrite.h"
-#include "render/shapes.h"
-#include "shell/globals.h"
+#include "level/shapes.h"
+#include "gameplay/playstate.h"
 #include "support/scripted.h"
 
 namespace {

@@ -8,8 +8,9 @@
 
 #include "editor/chaptername.h"
 #include "editor/editor.h"
+#include "render/levelprep.h"
 #include "level/levelstructs.h"
-#include "render/shapes.h"
+#include "level/shapes.h"
 #include "support/glcontext.h"
 
 namespace {

@@ -12,7 +12,8 @@
 #include "editor/editor.h"
 #include "level/readwrite.h"
 #include "progress/filesys.h"
-#include "shell/globals.h"
+#include "gameplay/playstate.h"
+#include "progress/titlestate.h"
 #include "support/scripted.h"
 
 // Key events handed to the chapter screens, as the title loop does.

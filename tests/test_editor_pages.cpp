@@ -6,9 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor.h"
+#include "render/levelprep.h"
 #include "level/readwrite.h"
 #include "render/font.h"
-#include "shell/globals.h"
+#include "gameplay/playstate.h"
 #include "support/glcontext.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "level/levelstructs.h"
 #include "render/entitydraw.h"
-#include "render/mathstuff.h"
+#include "level/mathstuff.h"
 #include "support/renderlevels.h"
 
 namespace {

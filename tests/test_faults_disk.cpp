@@ -27,7 +27,8 @@
 #include "progress/title.h"
 #include "render/screenshot.h"
 #include "shell/game.h"
-#include "shell/globals.h"
+#include "gameplay/playstate.h"
+#include "progress/titlestate.h"
 #include "support/gamefolder.h"
 #include "support/scripted.h"
 

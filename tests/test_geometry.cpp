@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "render/mathstuff.h"
+#include "level/mathstuff.h"
 
 TEST(Geometry, Constants) {
     EXPECT_EQ(Pi, 3.1415927f);

@@ -7,7 +7,7 @@
 #include <GL/gl.h>
 
 #include "render/renderer.h"
-#include "shell/globals.h"
+#include "render/view.h"
 #include "shell/settingsrange.h"
 #include "support/e2e.h"
 #include "support/gamefolder.h"

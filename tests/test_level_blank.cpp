@@ -8,9 +8,10 @@
 #include <boost/archive/basic_archive.hpp>
 #include <gtest/gtest.h>
 
+#include "render/levelprep.h"
 #include "level/levelfile.h"
 #include "level/readwrite.h"
-#include "render/shapes.h"
+#include "level/shapes.h"
 #include "support/gamefolder.h"
 #include "support/glcontext.h"
 #include "support/levelfixtures.h"

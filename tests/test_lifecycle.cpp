@@ -9,9 +9,10 @@
 #include "editor/editor.h"
 #include "gameplay/lifecycle.h"
 #include "progress/savegame.h"
-#include "render/shapes.h"
+#include "level/shapes.h"
 #include "shell/audio.h"
-#include "shell/globals.h"
+#include "gameplay/playstate.h"
+#include "progress/titlestate.h"
 #include "support/scripted.h"
 
 namespace {

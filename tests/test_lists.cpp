@@ -8,10 +8,11 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include "render/levelprep.h"
 #include "level/levelstructs.h"
 #include "render/outlines.h"
-#include "render/shapes.h"
-#include "shell/globals.h"
+#include "level/shapes.h"
+#include "render/view.h"
 #include "support/renderlevels.h"
 
 namespace {

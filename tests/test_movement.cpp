@@ -7,8 +7,8 @@
 #include "editor/editor.h"
 #include "gameplay/lifecycle.h"
 #include "gameplay/movement.h"
-#include "render/mathstuff.h"
-#include "shell/globals.h"
+#include "level/mathstuff.h"
+#include "gameplay/playstate.h"
 #include "support/scripted.h"
 
 namespace {

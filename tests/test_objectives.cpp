@@ -7,7 +7,8 @@
 
 #include "gameplay/lifecycle.h"
 #include "gameplay/movement.h"
-#include "shell/globals.h"
+#include "gameplay/playstate.h"
+#include "render/view.h"
 #include "support/glcontext.h"
 #include "support/scripted.h"
 

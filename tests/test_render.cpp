@@ -14,7 +14,8 @@
 #include "level/levelstructs.h"
 #include "render/entitydraw.h"
 #include "render/renderer.h"
-#include "shell/globals.h"
+#include "gameplay/playstate.h"
+#include "render/view.h"
 #include "support/renderlevels.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include "render/levelprep.h"
 #include "render/renderer.h"
 #include "render/screenshot.h"
-#include "render/shapes.h"
-#include "shell/globals.h"
+#include "level/shapes.h"
+#include "render/view.h"
 #include "support/renderlevels.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gameplay/scales.h"
+#include "level/scales.h"
 
 TEST(Scales, ExploreClassesIncludeTheirLowerBound) {
     const struct {

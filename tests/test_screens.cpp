@@ -10,7 +10,6 @@
 #include "level/levelstructs.h"
 #include "progress/screens.h"
 #include "shell/audio.h"
-#include "shell/globals.h"
 #include "support/glcontext.h"
 #include "support/scripted.h"
 

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor.h"
+#include "render/levelprep.h"
 #include "level/levelstructs.h"
-#include "render/mathstuff.h"
-#include "render/shapes.h"
-#include "shell/globals.h"
+#include "level/mathstuff.h"
+#include "level/shapes.h"
 #include "support/glcontext.h"
 #include "support/levelfixtures.h"
 

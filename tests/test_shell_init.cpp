@@ -8,9 +8,11 @@
 #include <GL/gl.h>
 #include <SDL/SDL.h>
 
-#include "render/shapes.h"
+#include "level/shapes.h"
 #include "shell/game.h"
-#include "shell/globals.h"
+#include "gameplay/playstate.h"
+#include "progress/titlestate.h"
+#include "render/view.h"
 #include "shell/timer.h"
 #include "support/gamefolder.h"
 

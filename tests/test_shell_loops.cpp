@@ -12,10 +12,12 @@
 #include <SDL/SDL.h>
 
 #include "gameplay/lifecycle.h"
+#include "render/levelprep.h"
 #include "level/levelstructs.h"
 #include "level/readwrite.h"
 #include "shell/game.h"
-#include "shell/globals.h"
+#include "gameplay/playstate.h"
+#include "progress/titlestate.h"
 #include "shell/timer.h"
 #include "support/gamefolder.h"
 

@@ -6,7 +6,7 @@
 #include <SDL/SDL.h>
 
 #include "shell/game.h"
-#include "shell/globals.h"
+#include "render/view.h"
 
 static bool windowOpen = false;
 

@@ -6,10 +6,11 @@
 #include <GL/gl.h>
 
 #include "gameplay/lifecycle.h"
+#include "render/levelprep.h"
 #include "level/levelstructs.h"
 #include "render/outlines.h"
-#include "render/shapes.h"
-#include "shell/globals.h"
+#include "level/shapes.h"
+#include "render/view.h"
 #include "support/levelfixtures.h"
 
 const RGB FIX_UNREACHED_ODD{0.2f, 0.4f, 0.8f};
@@ -58,9 +59,7 @@ void glue(int r, int j, int s, int k, bool even, bool opaque) {
 }
 
 void finishFixtureLevel() {
-    buildRoomRatios();
-    countPortals();
-    buildOutlines();
+    prepareLevel(LevelPrep::Edit);
     const float* bg = level.colours.background;
     glClearColor(bg[0], bg[1], bg[2], 1);
 }

@@ -14,7 +14,8 @@
 #include "progress/savegame.h"
 #include "render/renderer.h"
 #include "shell/audio.h"
-#include "shell/globals.h"
+#include "gameplay/playstate.h"
+#include "progress/titlestate.h"
 #include "shell/timer.h"
 #include "support/glcontext.h"
 

@@ -2,7 +2,6 @@
 #include <cstdio>
 
 #include "level/readwrite.h"
-#include "shell/globals.h"
 #include "tools/level/levelsource.h"
 #include "tools/level/tool.h"
 

@@ -4,7 +4,7 @@
 
 #include "level/levelfile.h"
 #include "level/readwrite.h"
-#include "render/shapes.h"
+#include "level/shapes.h"
 #include "tools/level/tool.h"
 
 std::string objectiveSummary(const LevelParams& p) {

@@ -14,8 +14,8 @@
 #include "shell/game.h"
 #include "render/renderer.h"
 #include "render/screenshot.h"
-#include "render/shapes.h"
-#include "shell/globals.h"
+#include "level/shapes.h"
+#include "render/view.h"
 #include "tools/level/tool.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // formed, and can be won.
 #include <cstdio>
 
+#include "render/levelprep.h"
 #include "level/readwrite.h"
-#include "shell/globals.h"
 #include "tools/level/levelsearch.h"
 #include "tools/level/timersim.h"
 #include "tools/level/tool.h"

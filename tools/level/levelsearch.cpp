@@ -5,8 +5,8 @@
 #include <set>
 #include <tuple>
 
-#include "gameplay/scales.h"
-#include "render/shapes.h"
+#include "level/scales.h"
+#include "level/shapes.h"
 
 namespace {
 

@@ -31,9 +31,9 @@ extern "C" {
 }
 
 #include "editor/editor.h"
+#include "render/levelprep.h"
 #include "level/readwrite.h"
-#include "render/shapes.h"
-#include "shell/globals.h"
+#include "level/shapes.h"
 
 namespace {
 

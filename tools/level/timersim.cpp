@@ -7,8 +7,9 @@
 #include "gameplay/entities.h"
 #include "gameplay/lifecycle.h"
 #include "gameplay/movement.h"
-#include "render/shapes.h"
-#include "shell/globals.h"
+#include "render/levelprep.h"
+#include "level/shapes.h"
+#include "gameplay/playstate.h"
 
 namespace {
 
@@ -77,11 +78,9 @@ float margin() {
 }  // namespace
 
 void prepareLevelForSimulation() {
-    int n = (int)level.rooms.size();
+    // Every table sized again to the rooms read; nothing is drawn here.
     ROOMCOUNT = 0;
-    resizethings(n, true);
-    countPortals();
-    buildRoomRatios();
+    prepareLevelTables(LevelPrep::Start);
     level.player.lastX = level.player.x;
     level.player.lastY = level.player.y;
     level.player.forward = level.player.backward = false;

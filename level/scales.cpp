@@ -1,4 +1,4 @@
-#include "gameplay/scales.h"
+#include "level/scales.h"
 
 int getscaleexplore(float scale) {
     if (scale < 0.05f) return 0;

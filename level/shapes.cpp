@@ -1,13 +1,10 @@
-#include "render/shapes.h"
+#include "level/shapes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "editor/editor.h"
 #include "level/levelstructs.h"
-#include "render/outlines.h"
-#include "shell/globals.h"
 
 const int shapesize[32] = {4, 3, 6, 3, 4, 5, 4, 4, 3, 6, 3, 4, 5, 4, 4, 6,
                            5, 6, 3, 3, 8, 4, 4, 6, 4, 6, 9, 7, 7, 8, 9, 10};
@@ -81,6 +78,7 @@ struct ShapeTableBuilder {
 }  // namespace
 
 float shapes[32][22] = {};
+float roomNormalizations[32];
 static ShapeTableBuilder shapeTableBuilder;
 
 void generateShapeScales() {
@@ -112,24 +110,3 @@ void buildRoomRatios() {
     }
 }
 
-void resizethings(int n, bool force) {
-    if (n <= ROOMCOUNT && !force) return;
-    level.entityData.entities.resize(n);
-    level.portalCounts.resize(n, 0.0f);
-    level.roomRatios.resize(boost::extents[n][MAX_EDGES]);
-    level.visited.resize(boost::extents[n][4][2]);
-    editor.roomTrace.resize(n);
-    level.rooms.resize(n);
-    ROOMCOUNT = n;
-    allocOutlineLists(n);
-}
-
-void clearsizes() {
-    level.entityData.entities.clear();
-    level.portalCounts.clear();
-    level.roomRatios.resize(boost::extents[0][0]);
-    level.visited.resize(boost::extents[0][0][0]);
-    editor.roomTrace.clear();
-    level.rooms.clear();
-    ROOMCOUNT = 0;
-}

@@ -1,4 +1,4 @@
-#include "render/mathstuff.h"
+#include "level/mathstuff.h"
 
 #include <cmath>
 

@@ -1,5 +1,4 @@
-// The 32 room shapes and the per-room tables whose length follows the level's
-// number of room slots.
+// The 32 room shapes, their extents and the portal scale ratios.
 #pragma once
 
 // shapes[k] holds 11 points (x, y): vertices 0..n-1, then vertex 0 again at n.
@@ -12,7 +11,11 @@ extern const float flip_y[16];
 inline float shapeX(int k, int j) { return shapes[k][2 * j]; }
 inline float shapeY(int k, int j) { return shapes[k][2 * j + 1]; }
 
+// The largest vertex coordinate of each shape, at least 0.5: how far the
+// shape reaches from its centre. Filled by generateShapeScales at start-up.
+extern float roomNormalizations[32];
+
 void generateShapeScales();
+// roomRatios of every portal of the level in play: the length of its edge over
+// the length of the edge it leads to.
 void buildRoomRatios();
-void resizethings(int n, bool force);
-void clearsizes();

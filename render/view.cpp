@@ -1,0 +1,7 @@
+#include "render/view.h"
+
+int SCREEN_WIDTH = 640;
+int SCREEN_HEIGHT = 480;
+bool FULLSCREEN = true;
+float MAXDEPTH = 500;
+float MAXREALDEPTH = 30;

@@ -1,0 +1,11 @@
+// The window and the drawing limits, for the whole run. Written once by the
+// shell's start-up from the settings (init, init_GL); read by the drawing code.
+#pragma once
+
+extern int SCREEN_WIDTH;
+extern int SCREEN_HEIGHT;
+extern bool FULLSCREEN;
+// The renderer's budget of room copies per frame, and its deepest real
+// recursion (no deeper than the modelview matrix stack allows).
+extern float MAXDEPTH;
+extern float MAXREALDEPTH;
