@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "shell/game.h"
+#include "app/game.h"
 
 namespace {
 

@@ -25,8 +25,7 @@
 #include "render/font.h"
 #include "render/screen2d.h"
 #include "shell/audio.h"
-#include "shell/game.h"
-#include "gameplay/playstate.h"
+#include "shell/playstate.h"
 #include "progress/titlestate.h"
 
 namespace {

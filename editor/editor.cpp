@@ -1,7 +1,8 @@
 #include "editor/editor.h"
 
+#include "gameplay/editorhooks.h"
 #include "gameplay/lifecycle.h"
-#include "gameplay/playstate.h"
+#include "shell/playstate.h"
 #include "render/outlines.h"
 #include "render/renderer.h"
 #include "render/levelprep.h"
@@ -16,6 +17,21 @@ int editorMarkedEdge() {
     return editor.currentEdge;
 }
 [[maybe_unused]] const bool edgeMarkInstalled = (markedEdge = editorMarkedEdge, true);
+
+// What a level start resets of the editor.
+void levelStarted() {
+    editor.moveEntities = true;
+    editor.confirmDelete = false;
+    editor.currentEdge = 0;
+    editor.evenPortal = true;
+}
+void edgeEntered(int edge) { editor.currentEdge = edge; }
+bool entitiesStopped() { return !editor.moveEntities; }
+void customLevelPlayed() { editor.page = FileMenu; }
+[[maybe_unused]] const bool playHooksInstalled =
+    (editorHooks = {levelStarted, editorKeyDown, editorKeyUp, edgeEntered, entitiesStopped,
+                    customLevelPlayed},
+     true);
 }  // namespace
 
 void EditorState::setPage(PageView p) {

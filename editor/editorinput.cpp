@@ -16,7 +16,7 @@
 #include "progress/screens.h"
 #include "level/shapes.h"
 #include "shell/audio.h"
-#include "gameplay/playstate.h"
+#include "shell/playstate.h"
 #include "progress/titlestate.h"
 
 namespace {

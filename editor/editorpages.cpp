@@ -10,7 +10,7 @@
 #include "render/font.h"
 #include "render/screen2d.h"
 #include "level/shapes.h"
-#include "gameplay/playstate.h"
+#include "shell/playstate.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <GL/gl.h>
 #include <SDL/SDL.h>
 
-#include "editor/editor.h"
+#include "gameplay/editorhooks.h"
 #include "gameplay/entities.h"
 #include "gameplay/movement.h"
 #include "level/scales.h"
@@ -21,7 +21,8 @@
 #include "level/shapes.h"
 #include "render/levelprep.h"
 #include "shell/audio.h"
-#include "gameplay/playstate.h"
+#include "shell/playstate.h"
+#include "progress/title.h"
 #include "progress/titlestate.h"
 #include "shell/stringify.h"
 
@@ -60,10 +61,7 @@ std::string levelFilePath() {
 }
 
 void beginLevel(LevelState& stored) {
-    editor.moveEntities = true;
-    editor.confirmDelete = false;
-    editor.currentEdge = 0;
-    editor.evenPortal = true;
+    editorHooks.levelStarted();
     editmode = editorenabled;
 
     clearsizes();
@@ -127,6 +125,16 @@ bool openLevel(const LevelChoice& c) {
     gamestate = oldState;
     return false;
 }
+
+namespace {
+// The title screens' level lists start levels through here.
+bool startFromList(const std::string& chapter, bool custom, int n, int count) {
+    if (!openLevel({chapter, custom, n, count, false})) return false;
+    if (custom) editorHooks.customLevelPlayed();
+    return true;
+}
+[[maybe_unused]] const bool listStarterInstalled = (startListedLevel = startFromList, true);
+}  // namespace
 
 void keepLevelForTrial() {
     trialStart = LevelState();
@@ -266,7 +274,7 @@ void levelmove() {
 
     // Runs on whatever level is loaded now: a win or a restart above or in an
     // earlier entity has replaced the tables.
-    if (!(editmode && !editor.moveEntities)) {
+    if (!(editmode && editorHooks.entitiesStopped())) {
         for (int i = 0; i < ROOMCOUNT; ++i) {
             if (level.entityData.entities[i].type != 0) moveEntity(level.entityData.entities[i], i);
             if (levelAbandoned()) return;
@@ -286,7 +294,7 @@ void levelinput() {
         }
         // Every key press goes on to the editor: its keys, the page keys F1 to
         // F8 and the prelude text entry.
-        editorKeyDown();
+        editorHooks.keyDown();
     } else if (event.type == SDL_KEYUP) {
         switch (event.key.keysym.sym) {
             case SDLK_UP: p.forward = false; break;
@@ -295,7 +303,7 @@ void levelinput() {
             case SDLK_RIGHT: p.turnRight = false; break;
             case SDLK_ESCAPE:
                 if (editorenabled) {
-                    editorKeyUp();
+                    editorHooks.keyUp();
                 } else {
                     fadetoblack(false);
                     wantquit = true;
@@ -303,7 +311,7 @@ void levelinput() {
                 }
                 break;
             case SDLK_TAB:
-                if (editorenabled) editorKeyUp();
+                if (editorenabled) editorHooks.keyUp();
                 break;
             default: break;
         }

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "editor/editor.h"
+#include "gameplay/editorhooks.h"
 #include "gameplay/lifecycle.h"
 #include "level/levelstructs.h"
 #include "level/mathstuff.h"
 #include "level/shapes.h"
-#include "gameplay/playstate.h"
+#include "shell/playstate.h"
 
 // Carries the player across edge i of room r, whose portal the step to (x, y)
 // passes through. Returns false always: either the player stays (wall, mirror
@@ -27,7 +27,7 @@ static bool crossEdge(int r, int i, float x, float y) {
 
     PlayerPos& p = level.player;
     p.room = t;
-    if (editmode) editor.currentEdge = e;
+    if (editmode) editorHooks.edgeEntered(e);
 
     const int fs = from.shape;
     const float ax = shapeX(fs, i), ay = shapeY(fs, i);

@@ -7,21 +7,21 @@
 #include <GL/gl.h>
 #include <SDL/SDL.h>
 
-#include "editor/editor.h"
-#include "gameplay/lifecycle.h"
 #include "progress/filesys.h"
 #include "progress/savegame.h"
 #include "progress/screens.h"
 #include "render/font.h"
 #include "render/screen2d.h"
 #include "shell/audio.h"
-#include "shell/game.h"
-#include "gameplay/playstate.h"
+#include "shell/playstate.h"
 #include "progress/titlestate.h"
 #include "shell/stringify.h"
 
 int currange2_begin = 0, currange2_end = 10;
 int currange3_begin = 0, currange3_end = 10;
+
+static bool noLevelStarter(const std::string&, bool, int, int) { return false; }
+bool (*startListedLevel)(const std::string&, bool, int, int) = noLevelStarter;
 
 namespace {
 
@@ -107,8 +107,7 @@ void startLevel(bool custom) {
     fadetoblack(true);
     // A level file that cannot be used (the loader said why) keeps the list
     // on screen, with the title music back at full volume.
-    if (!openLevel({list[c].name, custom, curtitleselection3, list[c].levelCount, false})) return;
-    if (custom) editor.page = FileMenu;
+    if (!startListedLevel(list[c].name, custom, curtitleselection3, list[c].levelCount)) return;
     titleLeave = true;
 }
 

@@ -13,3 +13,6 @@ bool resetlistbounds = false;
 bool ignorenextspaceup = false;
 std::string enteringname;
 float titletick = -0.5f;
+bool titleLeave = false;
+bool titleEnteredChapter = false;
+bool titleCreatedChapter = false;

@@ -36,3 +36,10 @@ extern bool resetlistbounds;   // the list windows start again at the top
 extern bool ignorenextspaceup; // the release of the key that came from the editor
 extern std::string enteringname;  // the chapter name being typed
 extern float titletick;           // fade-in of the active title
+
+// For one frame of the title loop, which clears them at its start: the loop
+// ends (a level was started, the game quits), a chapter was opened from the
+// editor's chapter list, a chapter name was committed.
+extern bool titleLeave;
+extern bool titleEnteredChapter;
+extern bool titleCreatedChapter;

@@ -2,7 +2,6 @@
 
 #include <SDL/SDL.h>
 
-#include "gameplay/playstate.h"
 
 static unsigned sdlNow() { return SDL_GetTicks(); }
 static void sdlSleep(unsigned ms) { SDL_Delay(ms); }

@@ -21,5 +21,8 @@ public:
 extern unsigned (*timerNow)();
 extern void (*timerSleep)(unsigned ms);
 
+// Frame period in milliseconds.
+constexpr int FRAME_MS = 33;
+
 // Sleeps out the rest of a 33 ms frame whose stopwatch is t.
 void paceFrame(const Timer& t);

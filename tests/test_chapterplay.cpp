@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "progress/savegame.h"
-#include "gameplay/playstate.h"
+#include "shell/playstate.h"
 #include "progress/titlestate.h"
 #include "support/scripted.h"
 

@@ -10,7 +10,7 @@
 #include "progress/title.h"
 #include "render/font.h"
 #include "shell/audio.h"
-#include "shell/game.h"
+#include "app/game.h"
 #include "support/levelfixtures.h"
 #include "support/glcontext.h"
 #include "test_editor_fixture.h"

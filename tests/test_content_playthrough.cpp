@@ -10,7 +10,7 @@
 #include "level/readwrite.h"
 #include "progress/savegame.h"
 #include "level/shapes.h"
-#include "gameplay/playstate.h"
+#include "shell/playstate.h"
 #include "progress/titlestate.h"
 #include "support/scripted.h"
 #include "tools/level/levelsearch.h"

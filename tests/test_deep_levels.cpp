@@ -10,7 +10,7 @@
 #include "level/levelfile.h"
 #include "level/readwrite.h"
 #include "level/shapes.h"
-#include "gameplay/playstate.h"
+#include "shell/playstate.h"
 #include "support/scripted.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "editor/editor.h"
 #include "level/readwrite.h"
 #include "progress/filesys.h"
-#include "gameplay/playstate.h"
+#include "shell/playstate.h"
 #include "progress/titlestate.h"
 #include "support/scripted.h"
 

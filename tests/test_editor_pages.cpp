@@ -9,7 +9,7 @@
 #include "render/levelprep.h"
 #include "level/readwrite.h"
 #include "render/font.h"
-#include "gameplay/playstate.h"
+#include "shell/playstate.h"
 #include "support/glcontext.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "editor/editor.h"
 #include "gameplay/entities.h"
 #include "gameplay/lifecycle.h"
-#include "gameplay/playstate.h"
+#include "shell/playstate.h"
 #include "support/scripted.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "editor/chapterscreens.h"
 #include "editor/editorfiles.h"
-#include "shell/game.h"
+#include "app/game.h"
 #include "faultfs.h"
 #include "test_editor_fixture.h"
 

@@ -11,7 +11,7 @@
 #include "progress/savegame.h"
 #include "level/shapes.h"
 #include "shell/audio.h"
-#include "gameplay/playstate.h"
+#include "shell/playstate.h"
 #include "progress/titlestate.h"
 #include "support/scripted.h"
 

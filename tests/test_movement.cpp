@@ -8,7 +8,7 @@
 #include "gameplay/lifecycle.h"
 #include "gameplay/movement.h"
 #include "level/mathstuff.h"
-#include "gameplay/playstate.h"
+#include "shell/playstate.h"
 #include "support/scripted.h"
 
 namespace {

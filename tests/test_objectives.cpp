@@ -7,7 +7,7 @@
 
 #include "gameplay/lifecycle.h"
 #include "gameplay/movement.h"
-#include "gameplay/playstate.h"
+#include "shell/playstate.h"
 #include "render/view.h"
 #include "support/glcontext.h"
 #include "support/scripted.h"

@@ -14,7 +14,7 @@
 #include "level/levelstructs.h"
 #include "render/entitydraw.h"
 #include "render/renderer.h"
-#include "gameplay/playstate.h"
+#include "shell/playstate.h"
 #include "render/view.h"
 #include "support/renderlevels.h"
 

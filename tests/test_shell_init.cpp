@@ -9,8 +9,8 @@
 #include <SDL/SDL.h>
 
 #include "level/shapes.h"
-#include "shell/game.h"
-#include "gameplay/playstate.h"
+#include "app/game.h"
+#include "shell/playstate.h"
 #include "progress/titlestate.h"
 #include "render/view.h"
 #include "shell/timer.h"

@@ -5,7 +5,7 @@
 #include <GL/gl.h>
 #include <SDL/SDL.h>
 
-#include "shell/game.h"
+#include "app/game.h"
 #include "render/view.h"
 
 static bool windowOpen = false;

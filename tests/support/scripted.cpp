@@ -14,7 +14,7 @@
 #include "progress/savegame.h"
 #include "render/renderer.h"
 #include "shell/audio.h"
-#include "gameplay/playstate.h"
+#include "shell/playstate.h"
 #include "progress/titlestate.h"
 #include "shell/timer.h"
 #include "support/glcontext.h"

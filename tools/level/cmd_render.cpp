@@ -11,7 +11,7 @@
 
 #include "level/readwrite.h"
 #include "render/levelprep.h"
-#include "shell/game.h"
+#include "app/game.h"
 #include "render/renderer.h"
 #include "render/screenshot.h"
 #include "level/shapes.h"

@@ -9,7 +9,7 @@
 #include "gameplay/movement.h"
 #include "render/levelprep.h"
 #include "level/shapes.h"
-#include "gameplay/playstate.h"
+#include "shell/playstate.h"
 
 namespace {
 

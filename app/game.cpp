@@ -1,4 +1,4 @@
-#include "shell/game.h"
+#include "app/game.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -20,15 +20,12 @@
 #include "level/shapes.h"
 #include "shell/audio.h"
 #include "shell/config.h"
-#include "gameplay/playstate.h"
+#include "shell/playstate.h"
 #include "progress/titlestate.h"
 #include "render/view.h"
 #include "shell/settingsrange.h"
 #include "shell/timer.h"
 
-bool titleLeave = false;
-bool titleEnteredChapter = false;
-bool titleCreatedChapter = false;
 
 namespace {
 

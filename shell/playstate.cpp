@@ -1,4 +1,4 @@
-#include "gameplay/playstate.h"
+#include "shell/playstate.h"
 
 int gamestate = 0;
 bool wantquit = false;

@@ -23,7 +23,3 @@ void chapterOverLoop();
 // and returns the exit status.
 int runGame(Game& game);
 
-// Set by title-screen handlers during a frame of the title loop.
-extern bool titleLeave;
-extern bool titleEnteredChapter;
-extern bool titleCreatedChapter;

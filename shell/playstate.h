@@ -1,4 +1,5 @@
-// The game's flow and the level in play: plain globals shared by every screen.
+// The shell's shared state: the game's flow and the level in play, plain
+// globals read by every screen.
 #pragma once
 
 #include <string>
@@ -22,9 +23,6 @@ enum {
 extern int gamestate;
 extern bool wantquit;
 extern SDL_Event event;
-
-// Frame period in milliseconds.
-constexpr int FRAME_MS = 33;
 
 // ---- The level in play, for as long as it is played ----
 // Which level initlevel reads: written by whoever chooses a level (the title's
