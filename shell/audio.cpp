@@ -3,18 +3,22 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include <GL/gl.h>
 #include <SDL/SDL.h>
 #include <SDL/SDL_mixer.h>
 
-// The interface sound plays on the first four mixing channels in turn; the
-// music has the mixer's own music channel.
-static const int MIX_CHANNELS_TOTAL = 25;
-static const int SOUND_CHANNELS = 4;
+#include "shell/trackdecode.h"
 
+// The current track is decoded whole into a chunk and looped on its own
+// channel: the mixer then wraps from the last sample to the first inside one
+// buffer. A streamed track (Mix_Music) instead loses a whole buffer at the
+// loop when its length ends exactly on a buffer boundary. Only the track now
+// playing is held in memory (about 9 MB for 50 s of 44.1 kHz stereo).
 static bool audioOpen = false;
-static Mix_Music* track = nullptr;
+static std::vector<Uint8> trackSamples;
+static Mix_Chunk* track = nullptr;  // plays trackSamples, which it does not own
 static Mix_Chunk* blip1 = nullptr;
 static int channelindex = 0;
 static float volume = 1.0f;
@@ -31,7 +35,16 @@ void ERRCHECK(int result) {
 }
 
 static void applyVolume(float v) {
-    Mix_VolumeMusic((int)std::lround(v * MIX_MAX_VOLUME));
+    Mix_Volume(MUSIC_CHANNEL, (int)std::lround(v * MIX_MAX_VOLUME));
+}
+
+static void freeTrack() {
+    Mix_HaltChannel(MUSIC_CHANNEL);
+    if (track) {
+        Mix_FreeChunk(track);
+        track = nullptr;
+    }
+    std::vector<Uint8>().swap(trackSamples);
 }
 
 void initsound() {
@@ -41,6 +54,7 @@ void initsound() {
     audioOpen = true;
     if (Mix_AllocateChannels(MIX_CHANNELS_TOTAL) != MIX_CHANNELS_TOTAL)
         ERRCHECK(AUDIO_ERR_CHANNELS);
+    Mix_ReserveChannels(MUSIC_CHANNEL + 1);
     channelindex = 0;
     blip1 = Mix_LoadWAV("wav/1.wav");
     if (!blip1) ERRCHECK(AUDIO_ERR_SOUND_LOAD);
@@ -53,21 +67,24 @@ void loadtrack(int n) {
         glClear(GL_COLOR_BUFFER_BIT);
         SDL_GL_SwapBuffers();
     }
-    Mix_HaltMusic();
-    if (track) {
-        Mix_FreeMusic(track);
-        track = nullptr;
-    }
+    // The old track goes before the new one is decoded, so that only one is
+    // ever held.
+    freeTrack();
     char path[32];
     std::snprintf(path, sizeof path, "ogg/%d.ogg", n);
-    track = Mix_LoadMUS(path);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    if (!decodetrack(path, rate, format, channels, trackSamples)) ERRCHECK(AUDIO_ERR_MUSIC_LOAD);
+    track = Mix_QuickLoad_RAW(trackSamples.data(), (Uint32)trackSamples.size());
     if (!track) ERRCHECK(AUDIO_ERR_MUSIC_LOAD);
-    // Played from the start and looping for ever, even when it is the track
-    // that was already playing.
-    int played = Mix_PlayMusic(track, -1);
+    // Full volume before the first sample, so no buffer of the new track is
+    // mixed at the faded level of the old one.
     volume = 1.0f;
     applyVolume(volume);
-    if (played < 0) ERRCHECK(AUDIO_ERR_MUSIC_PLAY);
+    // Played from the start and looping for ever, even when it is the track
+    // that was already playing.
+    if (Mix_PlayChannel(MUSIC_CHANNEL, track, -1) < 0) ERRCHECK(AUDIO_ERR_MUSIC_PLAY);
 }
 
 void playsound(int n) {
@@ -88,11 +105,7 @@ float musicvolume() { return volume; }
 
 void releasesound() {
     if (!audioOpen) return;
-    Mix_HaltMusic();
-    if (track) {
-        Mix_FreeMusic(track);
-        track = nullptr;
-    }
+    freeTrack();
     Mix_HaltChannel(-1);
     if (blip1) {
         Mix_FreeChunk(blip1);

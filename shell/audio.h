@@ -7,6 +7,13 @@ void playsound(int n);
 void setvolume(float v, bool force);
 void releasesound();
 
+// Mixing channels: the interface sound rotates over the first SOUND_CHANNELS;
+// the music loops on MUSIC_CHANNEL, right after them. Both are reserved, so
+// nothing played on "any free channel" can take them.
+const int MIX_CHANNELS_TOTAL = 25;
+const int SOUND_CHANNELS = 4;
+const int MUSIC_CHANNEL = SOUND_CHANNELS;
+
 // Result codes of the audio calls that the game cannot go on without.
 enum AudioResult {
     AUDIO_OK = 0,

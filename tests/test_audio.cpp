@@ -1,6 +1,7 @@
 // Music and the interface sound through the real mixer (dummy audio driver).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,9 +30,11 @@ static void writeSounds(std::vector<int> tracks) {
         ASSERT_TRUE(writeOggVorbis("ogg/" + std::to_string(t) + ".ogg", tone(1, 220 + 110 * t)));
 }
 
+// Channels playing anything but the music.
 static int playingSoundChannels() {
     int n = 0;
-    for (int i = 0; i < 25; ++i) n += Mix_Playing(i) ? 1 : 0;
+    for (int i = 0; i < MIX_CHANNELS_TOTAL; ++i)
+        n += i != MUSIC_CHANNEL && Mix_Playing(i) ? 1 : 0;
     return n;
 }
 
@@ -66,6 +69,10 @@ TEST(AudioDeathTest, MissingFilesAndDeviceEndTheGame) {
     expectAudioError("unreadable title track", AUDIO_ERR_MUSIC_LOAD);
 
     writeSounds({0});
+    ASSERT_TRUE(writeOggVorbis("ogg/0.ogg", {}));
+    expectAudioError("title track with no sound", AUDIO_ERR_MUSIC_LOAD);
+
+    writeSounds({0});
     boost::filesystem::remove("wav/1.wav");
     expectAudioError("missing interface sound", AUDIO_ERR_SOUND_LOAD);
 
@@ -80,8 +87,16 @@ TEST(Audio, TracksSoundsAndVolume) {
     writeSounds({0, 1, 3});
     initsound();
     EXPECT_EQ(Mix_AllocateChannels(-1), 25);
-    EXPECT_TRUE(Mix_PlayingMusic());
-    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+    EXPECT_TRUE(Mix_Playing(MUSIC_CHANNEL));
+    EXPECT_EQ(Mix_Volume(MUSIC_CHANNEL, -1), MIX_MAX_VOLUME);
+    Mix_Chunk* music = Mix_GetChunk(MUSIC_CHANNEL);
+    // Nothing asking for any free channel gets the music's or the sound's.
+    Mix_Chunk* other = Mix_LoadWAV("wav/1.wav");
+    ASSERT_NE(other, nullptr);
+    int spare = Mix_PlayChannel(-1, other, 0);
+    EXPECT_GT(spare, MUSIC_CHANNEL);
+    Mix_HaltChannel(spare);
+    Mix_FreeChunk(other);
 
     // The interface sound rotates over four channels; the fifth takes the first.
     EXPECT_EQ(playingSoundChannels(), 0);
@@ -97,7 +112,9 @@ TEST(Audio, TracksSoundsAndVolume) {
     playsound(1);  // only sound 0 exists
     playsound(-1);
     EXPECT_EQ(playingSoundChannels(), 4);
-    EXPECT_FALSE(Mix_Playing(4));
+    EXPECT_FALSE(Mix_Playing(SOUND_CHANNELS + 1));
+    EXPECT_EQ(Mix_GetChunk(MUSIC_CHANNEL), music) << "a sound took the music's channel";
+    EXPECT_TRUE(Mix_Playing(MUSIC_CHANNEL));
 
     // The volume only goes down unless forced; a new track sets it back to full.
     struct Step {
@@ -111,16 +128,122 @@ TEST(Audio, TracksSoundsAndVolume) {
     for (const Step& s : steps) {
         setvolume(s.v, s.force);
         EXPECT_FLOAT_EQ(musicvolume(), s.after) << s.v << " " << s.force;
-        EXPECT_EQ(Mix_VolumeMusic(-1), (int)std::lround(s.after * MIX_MAX_VOLUME)) << s.v;
+        EXPECT_EQ(Mix_Volume(MUSIC_CHANNEL, -1), (int)std::lround(s.after * MIX_MAX_VOLUME))
+            << s.v;
     }
     for (int t : {1, 1, 3, 0}) {  // the same track twice: started again
         setvolume(0.01f, false);
         loadtrack(t);
-        EXPECT_TRUE(Mix_PlayingMusic()) << t;
+        EXPECT_TRUE(Mix_Playing(MUSIC_CHANNEL)) << t;
         EXPECT_FLOAT_EQ(musicvolume(), 1.0f) << t;
-        EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME) << t;
+        EXPECT_EQ(Mix_Volume(MUSIC_CHANNEL, -1), MIX_MAX_VOLUME) << t;
     }
     releasesound();
     EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);  // the device is closed
     releasesound();  // a second release is harmless
+}
+
+// The title music as the game plays it, recorded by SDL's disk audio driver
+// (the raw mixed output) from the moment the device opens until `played`
+// frames have followed the first sound. Returns interleaved samples and
+// where the music starts in them (frames), or nothing if it never started.
+struct Recording {
+    std::vector<Sint16> samples;
+    int channels = 0;
+    size_t start = 0;  // first frame that is not silence
+    Sint16 at(size_t frame, int ch) const { return samples[frame * channels + ch]; }
+    bool silent(size_t frame) const {
+        for (int ch = 0; ch < channels; ++ch)
+            if (at(frame, ch) != 0) return false;
+        return true;
+    }
+};
+
+static Recording recordTitleMusic(const std::string& file, size_t played) {
+    Recording r;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);  // the driver is chosen when audio starts
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    initsound();
+    int freq = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&freq, &format, &r.channels);
+    EXPECT_EQ(freq, 44100);
+    EXPECT_EQ(format, AUDIO_S16SYS);
+    // The driver writes in real time; the deadline only guards against a hang.
+    Uint32 deadline = SDL_GetTicks() + 60000;
+    for (;;) {
+        std::string raw = readFile(file);
+        r.samples.assign((const Sint16*)raw.data(),
+                         (const Sint16*)raw.data() + raw.size() / sizeof(Sint16));
+        size_t frames = r.channels ? r.samples.size() / r.channels : 0;
+        r.start = 0;
+        while (r.start < frames && r.silent(r.start)) ++r.start;
+        if (r.start < frames && frames - r.start >= played) break;
+        if (SDL_GetTicks() > deadline) {
+            r.samples.clear();
+            break;
+        }
+        SDL_Delay(50);
+    }
+    releasesound();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    unsetenv("SDL_DISKAUDIOFILE");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    return r;
+}
+
+// A track whose length is a multiple of 512 samples ends exactly on a mixer
+// buffer boundary; streamed, the loop then restarts a buffer late after a
+// buffer of silence. Each track here is a tone that never reaches zero, so any
+// silent frame once it has started is a gap, and a gapless loop repeats the
+// recording exactly once per track length. The tone has whole cycles in the
+// track, so the seam must be as smooth as the rest, also when the track is at
+// half the mixer's rate (as the shipped ones are).
+TEST(Audio, TheMusicLoopsWithoutAGapWhateverItsLength) {
+    struct Case {
+        int rate;
+        size_t length;  // samples at the track's own rate
+    } cases[] = {
+        {44100, 512 * 40}, {44100, 512 * 41}, {44100, 512 * 40 + 300},
+        {22050, 512 * 20}, {22050, 512 * 21}, {22050, 512 * 20 + 150},
+    };
+    const int loops = 3;
+    for (const Case& c : cases) {
+        TempWorkDir tmp;
+        writeSounds({});
+        // About 2 kHz, in whole cycles.
+        const double cycles = std::round(2000.0 * c.length / c.rate);
+        std::vector<float> track(c.length);
+        for (size_t i = 0; i < c.length; ++i)
+            track[i] = 0.2f + 0.1f * (float)std::sin(2 * M_PI * cycles * i / c.length);
+        ASSERT_TRUE(writeOggVorbis("ogg/0.ogg", track, c.rate));
+        const size_t period = c.length * 44100 / c.rate;  // in mixer frames
+        std::string what = std::to_string(c.length) + " samples at " + std::to_string(c.rate);
+
+        Recording r = recordTitleMusic("recording.raw", loops * period);
+        ASSERT_FALSE(r.samples.empty()) << what << ": the music never played";
+        const size_t end = r.start + loops * period;
+        size_t silent = 0, moved = 0;
+        for (size_t f = r.start; f < end; ++f) silent += r.silent(f) ? 1 : 0;
+        for (size_t f = r.start; f + period < end; ++f)
+            for (int ch = 0; ch < r.channels; ++ch)
+                moved += r.at(f, ch) != r.at(f + period, ch) ? 1 : 0;
+        EXPECT_EQ(silent, 0u) << what << ": silent frames in " << loops << " loops";
+        EXPECT_EQ(moved, 0u) << what << ": samples that differ from one loop to the next";
+
+        // A click is a jump in the slope: the second difference near each seam
+        // against the 99.9th percentile of the whole recording.
+        auto d2 = [&](size_t f) {
+            return std::abs(r.at(f + 1, 0) - 2 * r.at(f, 0) + r.at(f - 1, 0));
+        };
+        std::vector<int> all;
+        for (size_t f = r.start + 1; f + 1 < end; ++f) all.push_back(d2(f));
+        std::nth_element(all.begin(), all.begin() + all.size() * 999 / 1000, all.end());
+        int typical = all[all.size() * 999 / 1000], atSeam = 0;
+        for (int k = 1; k < loops; ++k)
+            for (size_t f = r.start + k * period - 4; f <= r.start + k * period + 4; ++f)
+                atSeam = std::max(atSeam, d2(f));
+        EXPECT_LE(atSeam, 4 * typical) << what << ": the loop clicks";
+    }
 }
