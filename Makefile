@@ -1,4 +1,4 @@
-# Front end over CMake. `make play` and `make test` each set up everything they need.
+# Front end over CMake. `make play`, `make test` and `make bench` each set up everything they need.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 XVFB = xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp"
@@ -24,6 +24,14 @@ test: build
 # in build-asan/ (the normal build makes the shipped content it uses).
 sanitize: build
 	JOBS=$(JOBS) tools/sanitize.sh
+
+# The renderer's benchmarks, then the frame cost of every shipped level, drawn
+# headless like the tests: about a minute. Each renderer case sets its own
+# minimum time of 1 s, which the benchmark library's --benchmark_min_time does
+# not override.
+bench: build
+	$(XVFB) $(BUILD_DIR)/bench_renderer
+	$(XVFB) $(BUILD_DIR)/bench_shipped
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -117,29 +117,40 @@ void titleLoop() {
     } while (!titleLeave);
 }
 
+bool levelEvent(Game& game, const SDL_Event& e) {
+    // The game's handlers read the current event from the shell's globals.
+    event = e;
+    game.handle_input();
+    if (event.type != SDL_QUIT) return false;
+    gamestate = GS_QUIT;
+    wantquit = true;
+    return true;
+}
+
+void levelFrameEnd(Game& game, bool quitSeen, bool draw) {
+    game.move();
+    if (draw) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        game.show();
+        if (editmode) editor.overlay();
+        SDL_GL_SwapBuffers();
+    }
+    if (quitSeen) {
+        gamestate = GS_QUIT;
+        wantquit = true;
+    }
+}
+
 // Interlude and play share one loop: moving between them does not end it.
 void levelLoop(Game& game) {
     while (!wantquit) {
         Timer fps;
         fps.start();
         bool quit = false;
-        while (SDL_PollEvent(&event)) {
-            game.handle_input();
-            if (event.type == SDL_QUIT) {
-                quit = true;
-                gamestate = GS_QUIT;
-                wantquit = true;
-            }
-        }
-        game.move();
-        glClear(GL_COLOR_BUFFER_BIT);
-        game.show();
-        if (editmode) editor.overlay();
-        SDL_GL_SwapBuffers();
-        if (quit) {
-            gamestate = GS_QUIT;
-            wantquit = true;
-        }
+        // Handled as they are polled: a fade started by one event swallows
+        // the keys still queued behind it.
+        while (SDL_PollEvent(&event)) quit = levelEvent(game, event) || quit;
+        levelFrameEnd(game, quit);
         paceFrame(fps);
     }
 }

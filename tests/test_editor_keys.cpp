@@ -1,6 +1,6 @@
-// The editor's keys in play: page keys, colour, objective and entity edits,
-// edge stepping, the prelude text, level stepping, and the file page with its
-// saves and deletions on real files.
+// The editor's keys in play: page keys, row stepping on every page, colour,
+// objective and entity edits, edge stepping, the prelude text, level stepping,
+// and the file page with its saves and deletions on real files.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -354,6 +354,93 @@ TEST_F(EditorKeys, EntityTypesAndSpeeds) {
     EXPECT_EQ(editor.selection, 0);
     space();
     EXPECT_EQ(en.type, 13);
+}
+
+// [ and ] step through a page's rows and wrap at its row count, which the
+// objective or the entity of the current room decides on their pages. The keys
+// are pressed and released as events of the level loop's frames.
+TEST_F(EditorKeys, BracketsWrapAtEachPagesRowCount) {
+    makeChapter("one", 1);
+    openForEditing("one", 1, 0);
+    editor.moveEntities = false;  // the entities under test stay put
+    enum Objective { NoObjective, Explore, Visit, Mirror, Timer, Text, Other };
+    const struct {
+        const char* name;
+        int pageKey;
+        Objective objective;
+        int entityType;
+        int rows;  // 0: no rows, the band stays on row 0
+    } cases[] = {
+        {"file", SDLK_F1, NoObjective, 0, 5},
+        {"colours", SDLK_F2, NoObjective, 0, 10},
+        {"explore", SDLK_F3, Explore, 0, 4},
+        {"visit", SDLK_F3, Visit, 0, 5},
+        {"mirror", SDLK_F3, Mirror, 0, 2},
+        {"timer", SDLK_F3, Timer, 0, 2},
+        {"text only area", SDLK_F3, Text, 0, 1},
+        {"other goal", SDLK_F3, Other, 0, 1},
+        {"empty", SDLK_F4, NoObjective, 0, 1},
+        {"doctor", SDLK_F4, NoObjective, 1, 2},
+        {"mover", SDLK_F4, NoObjective, 2, 2},
+        {"sentry", SDLK_F4, NoObjective, 3, 2},
+        {"parity", SDLK_F4, NoObjective, 4, 3},
+        {"laser", SDLK_F4, NoObjective, 5, 3},
+        {"endtable", SDLK_F4, NoObjective, 6, 1},
+        {"endflower", SDLK_F4, NoObjective, 7, 1},
+        {"table", SDLK_F4, NoObjective, 8, 1},
+        {"bedroom", SDLK_F4, NoObjective, 9, 1},
+        {"bedroom2", SDLK_F4, NoObjective, 10, 1},
+        {"bathroom", SDLK_F4, NoObjective, 11, 1},
+        {"table sen", SDLK_F4, NoObjective, 12, 2},
+        {"type 13", SDLK_F4, NoObjective, 13, 0},
+        {"bigmover", SDLK_F4, NoObjective, 14, 2},
+        {"bigdoctor", SDLK_F4, NoObjective, 15, 2},
+        {"unknown type", SDLK_F4, NoObjective, 16, 0},
+        {"prelude text", SDLK_F5, NoObjective, 0, 0},
+        {"add room", SDLK_F6, NoObjective, 0, 0},
+        {"add portal", SDLK_F7, NoObjective, 0, 0},
+        {"other", SDLK_F8, NoObjective, 0, 2},
+    };
+    auto tap = [&](int sym) {
+        play.key(sym, true);
+        play.key(sym, false);
+        play.frame();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelParams& p = level.params;
+        p = LevelParams();
+        p.goalRoom = c.objective == Other ? -1 : 1;
+        p.explore = c.objective == Explore;
+        p.visit = c.objective == Visit;
+        p.mirror = c.objective == Mirror;
+        p.timer = c.objective == Timer;
+        Entity& en = level.entityData.entities[level.player.room];
+        en = Entity();
+        en.type = c.entityType;
+        // Coming from another page puts the band on row 0.
+        tap(c.pageKey == SDLK_F5 ? SDLK_F6 : SDLK_F5);
+        tap(c.pageKey);
+        ASSERT_EQ(editor.selection, 0);
+
+        // Once round and one row on, then back past row 0 to where it began.
+        const int n = c.rows, presses = n + 1;
+        auto wrap = [n](int row) { return n == 0 ? 0 : ((row % n) + n) % n; };
+        std::vector<int> rows, want;
+        for (int k = 1; k <= presses; ++k) {
+            tap(SDLK_RIGHTBRACKET);
+            rows.push_back(editor.selection);
+            want.push_back(wrap(k));
+        }
+        for (int k = 1; k <= presses; ++k) {
+            tap(SDLK_LEFTBRACKET);
+            rows.push_back(editor.selection);
+            want.push_back(wrap(presses - k));
+        }
+        EXPECT_EQ(rows, want);
+        ASSERT_TRUE(editmode);
+        ASSERT_EQ(gamestate, GS_PLAY);
+    }
 }
 
 TEST_F(EditorKeys, EdgeSteppingFollowsTheViewsHandedness) {

@@ -1,6 +1,8 @@
 // Moving inside a room and across portals.
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 #include "gameplay/lifecycle.h"
 #include "gameplay/movement.h"
 #include "level/mathstuff.h"
+#include "level/shapes.h"
 #include "shell/playstate.h"
 #include "support/scripted.h"
 
@@ -115,6 +118,55 @@ TEST_F(Movement, CanMoveCases) {
         EXPECT_EQ(p.lastX, c.px);
         EXPECT_EQ(p.lastY, c.py);
         EXPECT_EQ(play.finishes(), 0);
+    }
+}
+
+// A room of the given shape whose every edge but the walls leads to a room of
+// its own: edge i to edge 0 of room i + 1, so the room reached names the edge.
+LevelState edgesApart(int shape, const std::vector<int>& walls) {
+    const int n = shapesize[shape];
+    std::vector<int> shapes(n + 1, 15);
+    shapes[0] = shape;
+    LevelState l = makeLevel(shapes);
+    for (int i = 0; i < n; ++i)
+        if (std::find(walls.begin(), walls.end(), i) == walls.end()) glue(l, 0, i, i + 1, 0);
+    return l;
+}
+
+// A step exactly through a vertex crosses the edge that starts there: vertex v
+// ends edge v - 1 and starts edge v, and vertex 0 ends the last edge. The
+// vertices here lie on an axis or a diagonal, so the ray meets them exactly.
+TEST_F(Movement, AStepThroughAVertexCrossesTheEdgeStartingThere) {
+    const struct {
+        const char* name;
+        int shape, vertex;
+        std::vector<int> walls;
+        int crossed;  // the edge crossed, or -1: blocked where it stands
+    } cases[] = {
+        {"diamond vertex 0", 0, 0, {}, 0},
+        {"diamond vertex 1", 0, 1, {}, 1},
+        {"diamond vertex 2", 0, 2, {}, 2},
+        {"diamond vertex 3", 0, 3, {}, 3},
+        {"triangle vertex 0", 1, 0, {}, 0},
+        {"hexagon vertex 0", 15, 0, {}, 0},
+        {"hexagon vertex 3", 15, 3, {}, 3},
+        {"diagonal vertex 0", 14, 0, {}, 0},
+        {"diagonal vertex 1", 14, 1, {}, 1},
+        {"hexagon vertex 0, last edge a wall", 15, 0, {5}, 0},
+        {"diamond vertex 0, edge 0 a wall", 0, 0, {0}, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        play.startLevel(edgesApart(c.shape, c.walls));
+        gamestate = GS_PLAY;
+        const float vx = shapeX(c.shape, c.vertex), vy = shapeY(c.shape, c.vertex);
+        EXPECT_FALSE(CanMove(0, 1.25f * vx, 1.25f * vy));
+        const PlayerPos& p = level.player;
+        EXPECT_EQ(p.room - 1, c.crossed);
+        if (c.crossed < 0) {
+            EXPECT_EQ(p.x, 0.0f);
+            EXPECT_EQ(p.y, 0.0f);
+        }
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 
-#include <GL/gl.h>
 #include <SDL/SDL.h>
 
 #include <boost/filesystem.hpp>
@@ -12,7 +11,6 @@
 #include "editor/editor.h"
 #include "level/readwrite.h"
 #include "progress/savegame.h"
-#include "render/renderer.h"
 #include "shell/audio.h"
 #include "shell/playstate.h"
 #include "progress/titlestate.h"
@@ -93,7 +91,17 @@ void resetPlayGlobals() {
     editor.moveEntities = true;
 }
 
-ScriptedPlay::ScriptedPlay() : base(levelEvents), savedNow(timerNow), savedSleep(timerSleep) {
+// Making a Game puts the game in its intro; the driver's game keeps the state
+// the test has set.
+static Game gameInCurrentState() {
+    const int state = gamestate;
+    Game game;
+    gamestate = state;
+    return game;
+}
+
+ScriptedPlay::ScriptedPlay()
+    : game(gameInCurrentState()), base(levelEvents), savedNow(timerNow), savedSleep(timerSleep) {
     static bool soundStarted = false;
     if (!openTestWindow()) ADD_FAILURE() << "no display for the test window";
     if (!soundStarted) {
@@ -111,8 +119,11 @@ ScriptedPlay::~ScriptedPlay() {
     timerSleep = savedSleep;
 }
 
+// A level is started from outside the level loop: the loop that runs it
+// begins with a fresh frame.
 bool ScriptedPlay::startChapter(const std::string& chapter, int levelCount, int levelIndex,
                                 bool custom) {
+    frameOpen = false;
     wantquit = false;
     curchapter = chapter;
     customchapter = custom;
@@ -123,28 +134,29 @@ bool ScriptedPlay::startChapter(const std::string& chapter, int levelCount, int 
 }
 
 void ScriptedPlay::startLevel(LevelState l) {
+    frameOpen = false;
     wantquit = false;
     beginLevel(l);
 }
 
 void ScriptedPlay::continueInterlude() {
-    if (gamestate != GS_INTERLUDE || wantquit) return;
-    if (isTextOnlyArea()) {
-        finishlevel();
-    } else {
-        const float* b = level.colours.background;
-        glClearColor(b[0], b[1], b[2], 1);
-        gamestate = GS_PLAY;
-    }
+    if (gamestate == GS_INTERLUDE) key(SDLK_SPACE, false);
 }
 
 bool ScriptedPlay::loopEnded() const { return wantquit; }
 
+bool ScriptedPlay::openFrame() {
+    if (frameOpen) return true;
+    // The loop runs no further frame once it has been asked to end.
+    if (wantquit) return false;
+    frameOpen = true;
+    quitSeen = false;
+    return true;
+}
+
 void ScriptedPlay::key(int sym, bool down) {
-    // Only the play state hands events to levelinput.
-    if (gamestate != GS_PLAY || wantquit) return;
-    event = keyEvent(sym, down);
-    levelinput();
+    if (!openFrame()) return;
+    quitSeen = levelEvent(game, keyEvent(sym, down)) || quitSeen;
 }
 
 SDL_Event keyEvent(int sym, bool down, int unicode) {
@@ -173,16 +185,11 @@ void ScriptedPlay::hold(unsigned keys, int count) {
 }
 
 void ScriptedPlay::frame() {
-    // Once the level loop has been asked to end, nothing runs any more.
-    if (wantquit) return;
+    if (!openFrame()) return;
     Timer t;
     t.start();
-    if (gamestate == GS_PLAY) levelmove();
-    if (drawFrames && gamestate == GS_PLAY && !wantquit) {
-        glClear(GL_COLOR_BUFFER_BIT);
-        levelshow();
-        SDL_GL_SwapBuffers();
-    }
+    levelFrameEnd(game, quitSeen, drawFrames);
+    frameOpen = false;
     paceFrame(t);
     ++frames;
     records.push_back(FrameRecord{frames, gamestate, curlevel, starts(), finishes(), restarts(),

@@ -1,5 +1,5 @@
-// Scripted play: runs the level loop in process, frame by frame, with given
-// arrow keys and no waiting, and records what each frame did.
+// Scripted play: runs the game's own level loop frames in process, one by one,
+// with given keys and no waiting, and records what each frame did.
 //
 //   PlayFolder folder;                  // temporary game folder, now the working directory
 //   folder.writeLevel("walk", 0, lvl);  // custom/walk/0.dat
@@ -19,8 +19,9 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/lifecycle.h"
-#include "support/gamefolder.h"
 #include "level/levelstructs.h"
+#include "app/game.h"
+#include "support/gamefolder.h"
 
 // ---- levels built in code ----
 
@@ -79,14 +80,17 @@ public:
     // Starts a level built in code, as initlevel does after reading a file.
     void startLevel(LevelState l);
     // Space released on the interlude screen: play starts, or a page of text
-    // is finished.
+    // is finished. Nothing happens outside the interlude.
     void continueInterlude();
     // Holds the given keys for a number of frames, then releases them.
     void hold(unsigned keys, int frames);
     void wait(int frames) { hold(0, frames); }
-    // One frame of the level loop: levelmove in play, then a drawn frame.
+    // Ends the level loop's current frame: the update, then (with drawFrames)
+    // the drawing. Keys given since the last frame were its events.
     void frame();
-    // A key event handed to levelinput, as the play state does.
+    // A key event of the current frame, handled at once as the level loop
+    // handles each event it polls. Once the loop was asked to end, keys given
+    // after its last frame are not seen.
     void key(int sym, bool down);
 
     int finishes() const { return levelEvents.finishes - base.finishes; }
@@ -100,6 +104,12 @@ public:
     std::vector<FrameRecord> records;
 
 private:
+    // Opens the next frame of the loop for its events; false once the loop
+    // has been asked to end.
+    bool openFrame();
+    Game game;
+    bool frameOpen = false;
+    bool quitSeen = false;  // among the open frame's events
     LevelEvents base;
     unsigned (*savedNow)();
     void (*savedSleep)(unsigned);
