@@ -138,20 +138,22 @@ TEST(Music, ThePitchMeasureKnowsATuneMovedInTime) {
 }
 
 // The loudness meter against the standard's reference: a full-scale 997 Hz sine
-// in one channel reads -3.01 LUFS; silence between tones is gated away.
-TEST(Loudness, ReadsTheReferenceToneAndGatesSilence) {
+// in one channel reads -3.01 LUFS. A quiet second half (22 dB down) falls
+// under the relative gate: only the loud half and the three blocks across the
+// change count, which read 0.22 dB under the loud half.
+TEST(Loudness, ReadsTheReferenceToneAndGatesQuietParts) {
     struct Case {
         double amplitude;
-        bool halfSilent;
+        bool quietHalf;
         double lufs;
-    } cases[] = {{1.0, false, -3.01}, {0.1, false, -23.01}, {0.1, true, -23.01}};
+    } cases[] = {{1.0, false, -3.01}, {0.1, false, -23.01}, {0.1, true, -23.23}};
     for (const Case& c : cases) {
         std::vector<float> s(44100 * 6);
         for (size_t i = 0; i < s.size(); ++i) {
-            bool silent = c.halfSilent && (i / 44100) % 2 == 1;
-            s[i] = silent ? 0.0f : (float)(c.amplitude * std::sin(2 * M_PI * 997.0 * i / 44100));
+            double a = c.quietHalf && i >= s.size() / 2 ? c.amplitude * std::pow(10.0, -22.0 / 20) : c.amplitude;
+            s[i] = (float)(a * std::sin(2 * M_PI * 997.0 * (double)i / 44100));
         }
-        EXPECT_NEAR(integratedLoudness(s, 44100), c.lufs, 0.1) << c.amplitude << " " << c.halfSilent;
+        EXPECT_NEAR(integratedLoudness(s, 44100), c.lufs, 0.05) << c.amplitude << " " << c.quietHalf;
     }
 }
 

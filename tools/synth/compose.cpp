@@ -110,6 +110,7 @@ std::vector<Chord> harmonise(const TrackPlan& p, const std::vector<Section>& for
         }
         if (s.role == Development) std::copy(bridge.half, bridge.half + 8, half);
         if (s.role == Restatement || (s.role == Development && s.variant > 0)) vary(half, p.mode, rng);
+        if (s.role == Restatement) half[6] = half[7] = Chord{0, 0, Triad};  // it ends home too
         if (s.role == Return) {
             // A cadence: subdominant (or the lydian second) and dominant, then home.
             int pre = isDiminished(p.mode, 3) ? 1 : 3;
@@ -174,11 +175,14 @@ std::vector<int> voiceLead(const TrackPlan& p, const Chord& c, const std::vector
     return best;
 }
 
+// Melody degrees: from the leading note below the upper tonic to the ninth above it.
+const int MelodyLow = 6, MelodyHigh = 15;
+
 int nearestChordTone(const Chord& c, int degree, bool avoidRoot) {
     int tones[4];
     int count = chordTones(c, tones);
     int best = degree, bestDist = 99;
-    for (int d = degree - 3; d <= degree + 3; ++d) {
+    for (int d = std::max(MelodyLow, degree - 4); d <= std::min(MelodyHigh, degree + 4); ++d) {
         int rel = ((d - c.degree) % 7 + 7) % 7;
         for (int t = 0; t < count; ++t) {
             if (rel != tones[t] % 7) continue;
@@ -352,13 +356,12 @@ struct Composer {
             bool last = i + 1 == notes.size();
             bool strong = inBar == 0 || (p.beatsPerBar == 4 && inBar == 4);
             bool onBeat = inBar % 2 == 0;
-            int d = std::max(6, std::min(15, n.degree));
+            int d = std::max(MelodyLow, std::min(MelodyHigh, n.degree));
             if (last && endsHome) {
                 d = n.degree;  // the tonic, over the tonic chord
             } else if (strong || (onBeat && n.len >= 2) || last) {
                 d = nearestChordTone(chord, d, last);
             }
-            d = std::max(6, std::min(15, d));
             // Accents: the downbeat strongest, then the half bar, other beats, off-beats.
             float metric = inBar == 0 ? 1.0f : (strong ? 0.86f : (onBeat ? 0.76f : 0.66f));
             float arch = 0.88f + 0.16f * (float)std::sin(M_PI * (double)n.slot / (4.0 * slotsPerBar));

@@ -95,7 +95,26 @@ bool seamIsSmooth(const TrackMeasure& m) {
     return m.seamStep <= 1.05f * std::max(m.nearSeamStep, m.typicalStep);
 }
 
-double chromaCorrelation(const std::vector<Chroma>& a, const std::vector<Chroma>& b) {
+namespace {
+
+// Each frame averaged with the seven after it (about 0.75 s), so two tracks
+// that play the same chords a little faster or slower still line up.
+std::vector<Chroma> smoothed(const std::vector<Chroma>& c) {
+    const size_t w = 8;
+    std::vector<Chroma> out;
+    for (size_t i = 0; i + w <= c.size(); ++i) {
+        Chroma s{};
+        for (size_t k = 0; k < w; ++k)
+            for (size_t j = 0; j < 12; ++j) s[j] += c[i + k][j] / (float)w;
+        out.push_back(s);
+    }
+    return out;
+}
+
+}  // namespace
+
+double chromaCorrelation(const std::vector<Chroma>& rawA, const std::vector<Chroma>& rawB) {
+    const std::vector<Chroma> a = smoothed(rawA), b = smoothed(rawB);
     const long maxLag = 48;  // about 4.5 s at 44.1 kHz
     double best = -1;
     for (long lag = -maxLag; lag <= maxLag; ++lag) {

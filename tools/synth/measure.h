@@ -26,5 +26,6 @@ TrackMeasure measureTrack(const std::vector<float>& s, int rate);
 // them are at least as small), which the codec's own noise can reach.
 bool seamIsSmooth(const TrackMeasure& m);
 // How alike two tracks' pitch content runs over time: the best Pearson
-// correlation of their chromagrams over offsets of up to a few seconds.
+// correlation of their chromagrams, smoothed over three quarters of a second,
+// over offsets of up to a few seconds.
 double chromaCorrelation(const std::vector<Chroma>& a, const std::vector<Chroma>& b);
