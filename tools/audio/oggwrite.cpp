@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include <vorbis/vorbisenc.h>
 
@@ -41,15 +39,19 @@ bool encode(const std::string& path, const std::vector<float>& samples, int rate
     ogg_stream_packetin(&os, &header);
     ogg_stream_packetin(&os, &headerComm);
     ogg_stream_packetin(&os, &headerCode);
-    ogg_page og;
-    bool ok = true;
-    while (ogg_stream_flush(&os, &og) != 0) {
-        ok = ok && fwrite(og.header, 1, og.header_len, f) == (size_t)og.header_len;
-        ok = ok && fwrite(og.body, 1, og.body_len, f) == (size_t)og.body_len;
-    }
+    bool ok = true, eos = false;
+    // Writes the pages ready (or, with flush, everything the stream holds).
+    auto writePages = [&](bool flush) {
+        ogg_page og;
+        while ((flush ? ogg_stream_flush(&os, &og) : ogg_stream_pageout(&os, &og)) != 0) {
+            ok = ok && fwrite(og.header, 1, og.header_len, f) == (size_t)og.header_len;
+            ok = ok && fwrite(og.body, 1, og.body_len, f) == (size_t)og.body_len;
+            if (ogg_page_eos(&og)) eos = true;
+        }
+    };
+    writePages(true);
     const size_t chunk = 4096;
     size_t pos = 0;
-    bool eos = false;
     while (!eos) {
         size_t n = std::min(chunk, samples.size() - pos);
         if (n == 0) {
@@ -68,25 +70,11 @@ bool encode(const std::string& path, const std::vector<float>& samples, int rate
                 if (op.packetno == 4 && firstOut) *firstOut = (long)op.granulepos;
                 if (lead > 0 && op.granulepos >= 0) op.granulepos = std::max<ogg_int64_t>(0, op.granulepos - lead);
                 ogg_stream_packetin(&os, &op);
-                if (lead > 0 && op.packetno == 4) {
-                    while (ogg_stream_flush(&os, &og) != 0) {
-                        ok = ok && fwrite(og.header, 1, og.header_len, f) == (size_t)og.header_len;
-                        ok = ok && fwrite(og.body, 1, og.body_len, f) == (size_t)og.body_len;
-                    }
-                }
-                while (ogg_stream_pageout(&os, &og) != 0) {
-                    ok = ok && fwrite(og.header, 1, og.header_len, f) == (size_t)og.header_len;
-                    ok = ok && fwrite(og.body, 1, og.body_len, f) == (size_t)og.body_len;
-                    if (ogg_page_eos(&og)) eos = true;
-                }
+                writePages(lead > 0 && op.packetno == 4);
             }
         }
         if (n == 0 && !eos) {
-            // flush whatever the encoder still holds
-            while (ogg_stream_flush(&os, &og) != 0) {
-                ok = ok && fwrite(og.header, 1, og.header_len, f) == (size_t)og.header_len;
-                ok = ok && fwrite(og.body, 1, og.body_len, f) == (size_t)og.body_len;
-            }
+            writePages(true);  // whatever the encoder still holds
             eos = true;
         }
     }
