@@ -13,7 +13,8 @@ void periodicEcho(std::vector<float>& buf, long delay, float feedback, float mix
     for (int k = 1; k <= 10; ++k) {
         g *= (k == 1) ? 1.0f : feedback;
         long shift = (delay * k) % n;
-        for (long i = 0; i < n; ++i) wet[i] += g * buf[(i - shift + n) % n];
+        for (long i = 0; i < shift; ++i) wet[i] += g * buf[i - shift + n];
+        for (long i = shift; i < n; ++i) wet[i] += g * buf[i - shift];
     }
     for (long i = 0; i < n; ++i) buf[i] += mix * wet[i];
 }

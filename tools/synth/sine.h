@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 constexpr double TwoPi = 6.283185307179586;
 
@@ -16,6 +17,11 @@ struct SineTable {
         double p = (phase - std::floor(phase)) * Size;
         int i = (int)p;
         float f = (float)(p - i);
+        return v[i] + (v[i + 1] - v[i]) * f;
+    }
+    float at(uint32_t phase) const {  // phase in 2^32ths of a turn
+        uint32_t i = phase >> 19;
+        float f = (float)(phase & 0x7ffff) * (1.0f / 524288.0f);
         return v[i] + (v[i + 1] - v[i]) * f;
     }
 };

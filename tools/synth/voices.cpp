@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "tools/synth/harmony.h"
 #include "tools/synth/sine.h"
@@ -122,6 +123,48 @@ int secondTimbre(int kind) {
 
 bool secondIsArpeggio(int kind) { return kind == 0 || kind == 2; }
 
+namespace {
+
+// One partial of one copy of a note, added into the looping buffer from pos.
+// The phase runs in fixed point (a whole turn is 2^32), so it never needs
+// wrapping; frequency modulation and vibrato are compiled in only when used.
+struct PartialRun {
+    long pos, count, attackN;
+    float amp, decayStep;
+    uint32_t phase, step;
+    uint32_t modPhase = 0, modStep = 0;
+    float index = 0, indexStep = 1;
+};
+
+template <bool FM, bool Vibrato>
+void run(std::vector<float>& buf, const PartialRun& r, const std::vector<float>& shape,
+         const std::vector<float>& vib) {
+    const long n = (long)buf.size();
+    const long fadeN = 256;  // every note ends at exactly zero
+    long pos = r.pos;
+    uint32_t phase = r.phase, modPhase = r.modPhase;
+    float decay = 1.0f, index = r.index;
+    for (long i = 0; i < r.count; ++i) {
+        float env = shape[(size_t)i] * decay;
+        if (i >= r.attackN) decay *= r.decayStep;
+        long left = r.count - i;
+        if (left < fadeN) env *= (float)left / (float)fadeN;
+        uint32_t ph = phase;
+        if (FM) {
+            ph += (uint32_t)(int32_t)(index * sine.at(modPhase) * 683565275.6f);  // turns / 2 pi, in 2^32ths
+            modPhase += r.modStep;
+            index *= r.indexStep;
+        }
+        buf[(size_t)pos] += r.amp * env * sine.at(ph);
+        phase += Vibrato ? (uint32_t)((float)r.step * vib[(size_t)i]) : r.step;
+        if (++pos == n) pos = 0;
+    }
+}
+
+uint32_t turns(double t) { return (uint32_t)(uint64_t)std::llround((t - std::floor(t)) * 4294967296.0); }
+
+}  // namespace
+
 void addNote(std::vector<float>& buf, long start, float seconds, double freq, float amp,
              float velocity, const Voice& v, unsigned variant, bool damped) {
     const long n = (long)buf.size();
@@ -131,7 +174,6 @@ void addNote(std::vector<float>& buf, long start, float seconds, double freq, fl
     const long holdN = std::max(attackN, (long)(seconds * rate));
     const long releaseN = std::max(1L, (long)((struck ? 0.4f : v.release) * rate));
     const bool releases = !struck || damped;
-    const long fadeN = 256;  // every note ends at exactly zero
 
     // Chorus: the main voice with two quieter copies at unequal detunings, so
     // the beating never cancels the note and never settles into a pulse.
@@ -144,10 +186,35 @@ void addNote(std::vector<float>& buf, long start, float seconds, double freq, fl
     const Copy* copies = v.chorus ? chorus : plain;
     const int copyCount = v.chorus ? 3 : 1;
 
+    // How long each partial sounds: a struck one rings until it is 46 dB down,
+    // far under the mix (or is damped after the note); a held one releases.
+    auto length = [&](const Partial& p) {
+        long count = struck ? attackN + (long)(p.decay * 5.3f * rate) : holdN + releaseN;
+        if (damped) count = std::min(count, holdN + releaseN);
+        return std::max(count, attackN + 256);
+    };
+    long longest = 0;
+    for (const Partial& p : v.partials) longest = std::max(longest, length(p));
+
+    // The envelope all partials share: attack, release and tremolo.
+    std::vector<float> shape((size_t)longest);
+    for (long i = 0; i < longest; ++i) {
+        float env = 1.0f;
+        if (i < attackN) {
+            float x = (float)i / (float)attackN;
+            env = struck ? x : x * x * (3 - 2 * x);  // pads swell in smoothly
+        }
+        if (releases && i >= holdN) {
+            float r = std::max(0.0f, 1.0f - (float)(i - holdN) / (float)releaseN);
+            env *= r * r;
+        }
+        if (v.tremolo > 0) env *= 1.0f - v.tremolo * 0.5f * (1.0f + sine(4.7 * i / rate));
+        shape[(size_t)i] = env;
+    }
     // Vibrato, shared by every partial of the note; it fades in after the attack.
     std::vector<float> vib;
     if (v.vibrato > 0) {
-        vib.resize((size_t)(holdN + releaseN));
+        vib.resize((size_t)longest);
         for (size_t i = 0; i < vib.size(); ++i) {
             float t = (float)i / rate;
             float depth = v.vibrato * std::min(1.0f, std::max(0.0f, (t - 0.25f) / 0.4f));
@@ -162,48 +229,23 @@ void addNote(std::vector<float>& buf, long start, float seconds, double freq, fl
             if (f > 9000.0) continue;
             // Softer notes are darker: upper partials fall with velocity.
             float bright = p.ratio > 1.5f ? std::pow(velocity, 0.6f * std::min(p.ratio - 1.0f, 4.0f)) : 1.0f;
-            float a = amp * copies[c].amp * p.amp * bright;
-            // A struck partial rings until it is 46 dB down, far under the mix.
-            long count = struck ? attackN + (long)(p.decay * 5.3f * rate) : holdN + releaseN;
-            if (damped) count = std::min(count, holdN + releaseN);
-            count = std::max(count, attackN + fadeN);
-            const float decayStep = struck ? std::exp(-1.0f / (p.decay * rate)) : 1.0f;
-            const double inc = f / rate;
-            double phase = c == 0 ? 0.0 : 0.137 * (double)((variant * 7 + k * 3 + (unsigned)c * 11) % 7);
-            double modPhase = 0;
-            const double modInc = f * v.fmRatio / rate;
-            float index = v.fmIndex;
-            const float indexStep = v.fmIndex > 0 ? std::exp(-1.0f / (v.fmDecay * rate)) : 1.0f;
-            float decayEnv = 1.0f;
-            long pos = ((start % n) + n) % n;
-            for (long i = 0; i < count; ++i) {
-                float env;
-                if (i < attackN) {
-                    float x = (float)i / (float)attackN;
-                    env = struck ? x : x * x * (3 - 2 * x);  // pads swell in smoothly
-                } else {
-                    env = 1.0f;
-                }
-                if (struck) {
-                    if (i >= attackN) decayEnv *= decayStep;
-                    env *= decayEnv;
-                }
-                if (releases && i >= holdN) {
-                    float r = 1.0f - (float)(i - holdN) / (float)releaseN;
-                    env *= r * r;
-                }
-                long left = count - i;
-                if (left < fadeN) env *= (float)left / (float)fadeN;
-                if (v.tremolo > 0) env *= 1.0f - v.tremolo * 0.5f * (1.0f + sine(4.7 * i / rate));
-                double ph = phase;
-                if (v.fmIndex > 0) {
-                    ph += index * sine(modPhase) * 0.15915494;
-                    modPhase += modInc;
-                    index *= indexStep;
-                }
-                buf[(size_t)pos] += a * env * sine(ph);
-                phase += vib.empty() ? inc : inc * vib[(size_t)std::min<long>(i, (long)vib.size() - 1)];
-                if (++pos == n) pos = 0;
+            PartialRun r;
+            r.pos = ((start % n) + n) % n;
+            r.count = length(p);
+            r.attackN = attackN;
+            r.amp = amp * copies[c].amp * p.amp * bright;
+            r.decayStep = struck ? std::exp(-1.0f / (p.decay * rate)) : 1.0f;
+            r.phase = c == 0 ? 0u : turns(0.137 * (double)((variant * 7 + k * 3 + (unsigned)c * 11) % 7));
+            r.step = turns(f / rate);
+            if (v.fmIndex > 0) {
+                r.modStep = turns(f * v.fmRatio / rate);
+                r.index = v.fmIndex;
+                r.indexStep = std::exp(-1.0f / (v.fmDecay * rate));
+                run<true, false>(buf, r, shape, vib);
+            } else if (!vib.empty()) {
+                run<false, true>(buf, r, shape, vib);
+            } else {
+                run<false, false>(buf, r, shape, vib);
             }
         }
     }
