@@ -9,7 +9,7 @@ constexpr int MUSIC_RATE = 44100;   // music is mono at the device's own rate
 constexpr int SOUND_RATE = 44100;   // the interface sound
 constexpr int TRACK_COUNT = 38;     // ogg/0.ogg (title) .. ogg/37.ogg
 constexpr float TARGET_LUFS = -18.0f;     // every track is brought to this loudness
-constexpr float PEAK_CEILING = 0.84f;     // -1.5 dBFS, headroom for the codec
+constexpr float PEAK_CEILING = 0.79f;     // -2 dBFS: headroom for the codec's overshoot
 
 // What makes one track distinct; chosen for its number by trackPlan.
 struct TrackPlan {
