@@ -164,7 +164,7 @@ TEST(Music, TheTracksTakeAFewMegabytesInAll) {
         ASSERT_EQ(stat(trackPath(t).c_str(), &st), 0);
         total += st.st_size;
     }
-    EXPECT_LT(total, 8L * 1024 * 1024);
+    EXPECT_LT(total, 6L * 1024 * 1024);
 }
 
 TEST(Music, TheSeamMeasuresHearAClick) {
