@@ -318,11 +318,11 @@ struct Composer {
                         notes.push_back({n.slot + 2 * slotsPerBar, n.len, n.degree + shift});
                         lastDegree = n.degree + shift;
                     }
-                bool home_ = s.role != Statement;
-                int goal = home_ ? (lastDegree > 10 ? home + 7 : home) : (rng.chance(0.5f) ? 8 : 11);
+                bool endsHome = s.role != Statement;
+                int goal = endsHome ? (lastDegree > 10 ? home + 7 : home) : (rng.chance(0.5f) ? 8 : 11);
                 auto end = makeEnding(p, rng, lastDegree, goal, 3);
                 notes.insert(notes.end(), end.begin(), end.end());
-                melody(notes, at, s, home_);
+                melody(notes, at, s, endsHome);
                 break;
             }
             case Development: {
