@@ -3,9 +3,15 @@
 #   tools/synth               ->  data/ogg/0.ogg .. 37.ogg, data/wav/1.wav
 
 # Music and the interface sound.
-add_executable(lumenfold-synth tools/synth/main.cpp tools/synth/music.cpp)
-target_include_directories(lumenfold-synth PRIVATE ${CMAKE_SOURCE_DIR})
-target_link_libraries(lumenfold-synth PRIVATE lumenfold_audiogen)
+# The composer and its measures are a library: the music test renders the
+# layers of each track and measures the shipped files with the same code.
+file(GLOB SYNTH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/synth/*.cpp)
+list(REMOVE_ITEM SYNTH_SOURCES ${CMAKE_SOURCE_DIR}/tools/synth/main.cpp)
+add_library(lumenfold_synth STATIC ${SYNTH_SOURCES})
+target_include_directories(lumenfold_synth PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(lumenfold_synth PUBLIC lumenfold_audiogen)
+add_executable(lumenfold-synth tools/synth/main.cpp)
+target_link_libraries(lumenfold-synth PRIVATE lumenfold_synth)
 
 set(AUDIO_OUTPUTS ${LUMENFOLD_DATA_DIR}/wav/1.wav)
 foreach(track RANGE 0 37)
@@ -76,13 +82,12 @@ target_link_libraries(lumenfold_levelcheck PUBLIC lumenfold_core)
 # The test targets are made after this file is read, so link them once the
 # directory is complete: the music test decodes tracks, the content tests plan
 # routes through levels.
-pkg_check_modules(VORBISFILE IMPORTED_TARGET vorbisfile)
 function(lumenfold_link_content_tests)
   file(GLOB music_tests ${CMAKE_SOURCE_DIR}/tests/test_music*.cpp)
   foreach(src ${music_tests})
     get_filename_component(name ${src} NAME_WE)
-    if(TARGET ${name} AND VORBISFILE_FOUND)
-      target_link_libraries(${name} PRIVATE PkgConfig::VORBISFILE)
+    if(TARGET ${name})
+      target_link_libraries(${name} PRIVATE lumenfold_synth)
     endif()
   endforeach()
   file(GLOB content_tests ${CMAKE_SOURCE_DIR}/tests/test_content*.cpp

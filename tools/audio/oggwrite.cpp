@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include <vorbis/vorbisenc.h>
 
-bool writeOggVorbis(const std::string& path, const std::vector<float>& samples, int rate,
-                    float quality) {
+namespace {
+
+// Encodes samples, the first `lead` of which only give the encoder context:
+// granule positions are counted from the sample after them, so the decoder
+// drops them (it trims a stream's start to its first page's position; that
+// page ends after two packets, before any sample is handed out). firstOut
+// receives how many samples those two packets make.
+bool encode(const std::string& path, const std::vector<float>& samples, int rate, float quality,
+            long lead, long* firstOut = nullptr) {
     FILE* f = fopen(path.c_str(), "wb");
     if (!f) return false;
     vorbis_info vi;
@@ -34,15 +39,19 @@ bool writeOggVorbis(const std::string& path, const std::vector<float>& samples, 
     ogg_stream_packetin(&os, &header);
     ogg_stream_packetin(&os, &headerComm);
     ogg_stream_packetin(&os, &headerCode);
-    ogg_page og;
-    bool ok = true;
-    while (ogg_stream_flush(&os, &og) != 0) {
-        ok = ok && fwrite(og.header, 1, og.header_len, f) == (size_t)og.header_len;
-        ok = ok && fwrite(og.body, 1, og.body_len, f) == (size_t)og.body_len;
-    }
+    bool ok = true, eos = false;
+    // Writes the pages ready (or, with flush, everything the stream holds).
+    auto writePages = [&](bool flush) {
+        ogg_page og;
+        while ((flush ? ogg_stream_flush(&os, &og) : ogg_stream_pageout(&os, &og)) != 0) {
+            ok = ok && fwrite(og.header, 1, og.header_len, f) == (size_t)og.header_len;
+            ok = ok && fwrite(og.body, 1, og.body_len, f) == (size_t)og.body_len;
+            if (ogg_page_eos(&og)) eos = true;
+        }
+    };
+    writePages(true);
     const size_t chunk = 4096;
     size_t pos = 0;
-    bool eos = false;
     while (!eos) {
         size_t n = std::min(chunk, samples.size() - pos);
         if (n == 0) {
@@ -58,20 +67,14 @@ bool writeOggVorbis(const std::string& path, const std::vector<float>& samples, 
             vorbis_bitrate_addblock(&vb);
             ogg_packet op;
             while (vorbis_bitrate_flushpacket(&vd, &op)) {
+                if (op.packetno == 4 && firstOut) *firstOut = (long)op.granulepos;
+                if (lead > 0 && op.granulepos >= 0) op.granulepos = std::max<ogg_int64_t>(0, op.granulepos - lead);
                 ogg_stream_packetin(&os, &op);
-                while (ogg_stream_pageout(&os, &og) != 0) {
-                    ok = ok && fwrite(og.header, 1, og.header_len, f) == (size_t)og.header_len;
-                    ok = ok && fwrite(og.body, 1, og.body_len, f) == (size_t)og.body_len;
-                    if (ogg_page_eos(&og)) eos = true;
-                }
+                writePages(lead > 0 && op.packetno == 4);
             }
         }
         if (n == 0 && !eos) {
-            // flush whatever the encoder still holds
-            while (ogg_stream_flush(&os, &og) != 0) {
-                ok = ok && fwrite(og.header, 1, og.header_len, f) == (size_t)og.header_len;
-                ok = ok && fwrite(og.body, 1, og.body_len, f) == (size_t)og.body_len;
-            }
+            writePages(true);  // whatever the encoder still holds
             eos = true;
         }
     }
@@ -82,6 +85,32 @@ bool writeOggVorbis(const std::string& path, const std::vector<float>& samples, 
     vorbis_info_clear(&vi);
     ok = (fclose(f) == 0) && ok;
     return ok;
+}
+
+}  // namespace
+
+bool writeOggVorbis(const std::string& path, const std::vector<float>& samples, int rate,
+                    float quality) {
+    return encode(path, samples, rate, quality, 0);
+}
+
+bool writeLoopingOggVorbis(const std::string& path, const std::vector<float>& loop, int rate,
+                           float quality) {
+    // The loop's own end goes before its start, so the encoder meets the start
+    // as it sounds when the loop comes round rather than out of silence. The
+    // lead must be exactly what the first two packets hand out, which depends
+    // on the blocks the encoder picks: try, read it back, try again.
+    long lead = 576;
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        if (lead <= 0 || lead > (long)loop.size()) break;
+        std::vector<float> s(loop.end() - lead, loop.end());
+        s.insert(s.end(), loop.begin(), loop.end());
+        long out = -1;
+        if (!encode(path, s, rate, quality, lead, &out)) return false;
+        if (out == lead) return true;
+        lead = out;
+    }
+    return encode(path, loop, rate, quality, 0);
 }
 
 static void put16(FILE* f, uint16_t v) { fputc(v & 0xff, f); fputc(v >> 8, f); }
