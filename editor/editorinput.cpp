@@ -8,6 +8,8 @@
 
 #include "editor/editor.h"
 #include "editor/editorfiles.h"
+#include "level/entitytypes.h"
+#include "level/objective.h"
 #include "gameplay/lifecycle.h"
 #include "render/levelprep.h"
 #include "level/scales.h"
@@ -35,17 +37,6 @@ void stepRow(EditorState& e, char key) {
     else e.selection = (e.selection + 1) % n;
 }
 
-// Objective kinds as the pages name them.
-enum Objective { ObjExplore, ObjVisit, ObjMirror, ObjTimer, ObjText, ObjOther };
-
-Objective objectiveOf(const LevelParams& p) {
-    if (p.explore) return ObjExplore;
-    if (p.visit) return ObjVisit;
-    if (p.mirror) return ObjMirror;
-    if (p.timer) return ObjTimer;
-    return p.goalRoom != -1 ? ObjText : ObjOther;
-}
-
 int objectiveRows(const LevelParams& p) {
     switch (objectiveOf(p)) {
     case ObjExplore: return 4;
@@ -58,9 +49,10 @@ int objectiveRows(const LevelParams& p) {
 
 int entityRows(int type) {
     switch (type) {
-    case 1: case 2: case 3: case 12: case 14: case 15: return 2;
-    case 0: case 6: case 7: case 8: case 9: case 10: case 11: return 1;
-    case 4: case 5: return 3;
+    case Doctor: case Mover: case Sentry: case TableSen: case BigMover: case BigDoctor: return 2;
+    case Empty: case EndTable: case EndFlower: case Table: case Bedroom: case Bedroom2: case Bathroom:
+        return 1;
+    case ParityChaser: case Laser: return 3;
     default: return 0;  // 13 and unknown types
     }
 }
@@ -289,26 +281,20 @@ void objectivesKey(EditorState& e, char key) {
 void nextEntityType(Entity& en) {
     en.x = en.y = en.x2 = en.y2 = en.angle = en.spare = 0;
     switch (en.type) {
-    case 0: en.type = 1; en.speed = 0.02f; break;
-    case 1: en.type = 2; en.speed = 0.02f; break;
-    case 2: en.type = 3; en.speed = 0.1f; break;
-    case 3: en.type = 4; en.speed = 0.02f; break;
-    case 4: en.type = 5; en.speed = 0.02f; en.angle = level.player.angle; break;
-    case 5: case 6: case 7: case 8: case 9: case 10: en.type += 1; break;
-    case 11: en.type = 12; en.speed = 0.1f; break;
-    case 12: en.type = 14; en.speed = 0.02f; break;
-    case 14: en.type = 15; en.speed = 0.02f; break;
-    case 15: en.type = 0; break;
+    case Empty: en.type = Doctor; en.speed = 0.02f; break;
+    case Doctor: en.type = Mover; en.speed = 0.02f; break;
+    case Mover: en.type = Sentry; en.speed = 0.1f; break;
+    case Sentry: en.type = ParityChaser; en.speed = 0.02f; break;
+    case ParityChaser: en.type = Laser; en.speed = 0.02f; en.angle = level.player.angle; break;
+    case Laser: case EndTable: case EndFlower: case Table: case Bedroom: case Bedroom2: en.type += 1; break;
+    case Bathroom: en.type = TableSen; en.speed = 0.1f; break;
+    case TableSen: en.type = BigMover; en.speed = 0.02f; break;
+    case BigMover: en.type = BigDoctor; en.speed = 0.02f; break;
+    case BigDoctor: en.type = Empty; break;
     default: break;  // 13 and unknown types keep their type
     }
 }
 
-bool isChaser(int type) {
-    switch (type) {
-    case 1: case 2: case 4: case 5: case 12: case 14: case 15: return true;
-    default: return false;
-    }
-}
 
 void entityKey(EditorState& e, char key) {
     if (key == '[' || key == ']') {
@@ -322,10 +308,10 @@ void entityKey(EditorState& e, char key) {
     }
     if (e.selection >= entityRows(en.type)) return;
     if (e.selection == 1) {
-        if (en.type == 3) {
+        if (en.type == Sentry) {
             if (key == 'q') en.speed = (float)((double)en.speed - 0.05);
             if (key == 'e') en.speed = (float)((double)en.speed + 0.05);
-        } else if (isChaser(en.type)) {
+        } else if (isChaserType(en.type)) {
             if (key == 'q') {
                 double v = (double)en.speed * 0.9;
                 en.speed = v < 0.02 ? 0.0f : (float)v;
@@ -334,10 +320,10 @@ void entityKey(EditorState& e, char key) {
         }
         return;
     }
-    if (e.selection == 2 && en.type == 4) {
+    if (e.selection == 2 && en.type == ParityChaser) {
         if (key == 'q') en.x2 = en.x2 > 10 ? 2.5f : (en.x2 <= 5 ? 7.5f : 12.5f);
         if (key == 'e' || key == ' ') en.x2 = en.x2 > 10 ? 7.5f : (en.x2 <= 5 ? 12.5f : 2.5f);
-    } else if (e.selection == 2 && en.type == 5) {
+    } else if (e.selection == 2 && en.type == Laser) {
         if (key == 'q') en.angle = (float)((double)en.angle - 0.1);
         if (key == 'e') en.angle = (float)((double)en.angle + 0.1);
     }

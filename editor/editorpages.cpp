@@ -7,6 +7,7 @@
 #include <GL/gl.h>
 
 #include "editor/editor.h"
+#include "level/entitytypes.h"
 #include "render/font.h"
 #include "render/screen2d.h"
 #include "level/shapes.h"
@@ -162,14 +163,11 @@ void EditorState::drawLevelObjectives() {
 }
 
 void EditorState::drawEntityChooser() {
-    static const char* names[16] = {"empty", "doctor", "mover", "sentry", "parity", "laser",
-                                    "endtable", "endflower", "table", "bedroom", "bedroom2",
-                                    "bathroom", "table sen", "", "bigmover", "bigdoctor"};
     title("entity in current room");
     drawBand(spacedBand(selection));
     const Entity& en = level.entityData.entities[level.player.room];
-    if (en.type < 0 || en.type > 15 || en.type == 13) return;
-    rowText(0, names[en.type]);
+    if (en.type < 0 || en.type >= ENTITY_TYPE_COUNT || en.type == UnnamedType) return;
+    rowText(0, entityTypeName(en.type));
     switch (en.type) {
     case 1: case 2: case 3: case 4: case 5: case 12: case 14: case 15:
         rowText(2, formatted(en.speed, 3));

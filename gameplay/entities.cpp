@@ -3,24 +3,12 @@
 #include <cmath>
 
 #include "gameplay/lifecycle.h"
+#include "level/entitytypes.h"
 #include "level/mathstuff.h"
 #include "level/shapes.h"
 
 namespace {
 
-enum EntityType {
-    Doctor = 1,
-    Mover = 2,
-    Sentry = 3,
-    ParityChaser = 4,
-    Laser = 5,
-    EndTable = 6,
-    EndFlower = 7,
-    TableSen = 12,
-    BigMover = 14,
-    BigDoctor = 15,
-    Bedroom2 = 10
-};
 
 // Squared reach of the furniture that wins when the player comes near.
 const float furnitureReachSq = 54.75f;

@@ -16,6 +16,7 @@
 #include "progress/savegame.h"
 #include "progress/screens.h"
 #include "level/mathstuff.h"
+#include "level/objective.h"
 #include "render/outlines.h"
 #include "render/renderer.h"
 #include "level/shapes.h"
@@ -35,10 +36,7 @@ LevelState trialStart;
 bool haveTrialStart = false;
 }  // namespace
 
-bool isTextOnlyArea() {
-    const LevelParams& p = level.params;
-    return !p.explore && !p.visit && !p.mirror && !p.timer && p.goalRoom != -1;
-}
+bool isTextOnlyArea() { return isTextOnlyArea(level.params); }
 
 // Side of the player's own room: 0 with the normal handedness, 1 mirrored.
 static int playerSide() { return level.player.parity ? 0 : 1; }

@@ -32,6 +32,7 @@ extern "C" {
 
 #include "editor/editor.h"
 #include "render/levelprep.h"
+#include "level/entitytypes.h"
 #include "level/readwrite.h"
 #include "level/shapes.h"
 
@@ -138,17 +139,12 @@ std::string word(lua_State* L, int t, const char* name, const char* def) {
     return v;
 }
 
-const char* const EntityNames[16] = {"empty",   "doctor",   "mover", "sentry",   "parity",    "laser",
-                                     "endtable", "endflower", "table", "bedroom", "bedroom2", "bathroom",
-                                     "table sen", "",         "bigmover", "bigdoctor"};
 
 int l_entity(lua_State* L) {
     int r = checkRoom(L, 1);
     luaL_checktype(L, 2, LUA_TTABLE);
     std::string type = word(L, 2, "type", "empty");
-    int code = -1;
-    for (int i = 0; i < 16; ++i)
-        if (i != 13 && type == EntityNames[i]) code = i;
+    int code = entityTypeByName(type);
     if (code < 0) luaL_error(L, "unknown entity type \"%s\"", type.c_str());
     Entity& e = level.entityData.entities[r];
     e = Entity();

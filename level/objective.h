@@ -1,0 +1,14 @@
+// Which objective a level has. Level files keep it as four flags and a goal
+// room; more than one flag may be set, and this is the one the editor shows
+// and edits.
+#pragma once
+
+#include "level/levelstructs.h"
+
+enum Objective { ObjExplore, ObjVisit, ObjMirror, ObjTimer, ObjText, ObjOther };
+
+// Explore, then visit, mirror, timer; with no flag a goal room makes a page of
+// text, and no goal room an objective won only through a figure.
+Objective objectiveOf(const LevelParams& p);
+// A page of text: no objective flag, and a goal room.
+bool isTextOnlyArea(const LevelParams& p);
