@@ -88,12 +88,12 @@ void titleLoop() {
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_KEYDOWN) {
                 // Presses only matter where a chapter name is being typed.
-                if (tso == 6 || tso == 9) editScreensKeyDown();
+                if (tso == TS_EDITNAME || tso == TS_EDITFIRSTNAME) editScreensKeyDown();
             } else if (event.type == SDL_KEYUP) {
                 if (ignorenextspaceup && isSelectKey(keyOf(event))) {
                     // The release of the key that brought us here from the editor.
                     ignorenextspaceup = false;
-                } else if (tso <= 4) {
+                } else if (tso <= TS_CUSTOMLEVELS) {
                     titleKeyUp();
                 } else {
                     editScreensKeyUp();
@@ -106,9 +106,9 @@ void titleLoop() {
         }
         if (quit) gamestate = GS_QUIT;
         if (!titleLeave) {
-            if (tso == 5 || tso == 6 || tso == 7)
+            if (tso == TS_EDITCHAPTERS || tso == TS_EDITNAME || tso == TS_EDITLEVELS)
                 draw_editmode(titleEnteredChapter, titleCreatedChapter);
-            else if (tso == 9)
+            else if (tso == TS_EDITFIRSTNAME)
                 draw_editmodenochapter();
             else
                 draw_title();
@@ -318,7 +318,7 @@ void clean_up() {
 }
 
 int SDL_main(int, char**) {
-    tso = 0;
+    tso = TS_MENU;
     saveasmode = false;
     if (!init()) return 1;
     Game game;  // starts in the intro state

@@ -184,7 +184,7 @@ void commitName() {
     }
     const std::string editedChapter = curchapter;
     curchapter = name;
-    tso = 5;
+    tso = TS_EDITCHAPTERS;
     curtitleselection2 = index;
     if (saveasmode) {
         // Editing goes on with that chapter's level 0; when it cannot be
@@ -256,9 +256,9 @@ void chapterListKey(bool prev, bool next, bool select, SDLKey sym) {
     } else if (select) {
         if (S == -1) {
             enteringname.clear();
-            tso = 6;
+            tso = TS_EDITNAME;
         } else if (S < n) {
-            tso = 7;
+            tso = TS_EDITLEVELS;
             curtitleselection3 = 0;
             beforeselection3 = true;
             afterselection3 = false;
@@ -266,7 +266,7 @@ void chapterListKey(bool prev, bool next, bool select, SDLKey sym) {
         }
     } else if (!saveasmode) {
         playsound(0);
-        tso = 0;
+        tso = TS_MENU;
     } else if (sym == SDLK_ESCAPE) {
         curtitleselection2 = curtitleselection2old;
         curtitleselection3 = curtitleselection3old;
@@ -285,7 +285,7 @@ void levelListKey(bool prev, bool next, bool select, bool back, SDLKey sym) {
     } else if (prev) {
         setCursorPosition((cursorPosition() + positions - 1) % positions);
     } else if (back) {
-        tso = 5;
+        tso = TS_EDITCHAPTERS;
         playsound(0);
     } else if (select && sym != SDLK_RIGHT) {
         selectLevel();
@@ -346,15 +346,15 @@ void drawEditScreen() {
     glPushMatrix();
     glLoadIdentity();
     switch (tso) {
-    case 5:
+    case TS_EDITCHAPTERS:
         drawLevelPreview();
         drawChapterColumn(true);
         break;
-    case 6:
+    case TS_EDITNAME:
         drawNameEntry();
         drawChapterColumn(false);
         break;
-    case 7:
+    case TS_EDITLEVELS:
         drawLevelList();
         drawChapterColumn(false);
         break;
@@ -377,7 +377,7 @@ void drawNoChapterScreen() {
 }
 
 void draw_editmode(bool enteredChapter, bool createdChapter) {
-    if (tso >= 5 && tso <= 7) adjustListWindows(enteredChapter, createdChapter);
+    if (tso >= TS_EDITCHAPTERS && tso <= TS_EDITLEVELS) adjustListWindows(enteredChapter, createdChapter);
     drawEditScreen();
     SDL_GL_SwapBuffers();
 }
@@ -389,7 +389,7 @@ void draw_editmodenochapter() {
 }
 
 void editScreensKeyDown() {
-    if (tso != 6 && tso != 9) return;
+    if (tso != TS_EDITNAME && tso != TS_EDITFIRSTNAME) return;
     const SDL_keysym& ks = event.key.keysym;
     if (ks.sym == SDLK_BACKSPACE) {
         if (!enteringname.empty()) enteringname.pop_back();
@@ -413,22 +413,22 @@ void editScreensKeyUp() {
     }
     if (prev || next) playsound(0);
     switch (tso) {
-    case 5:
+    case TS_EDITCHAPTERS:
         if (prev || next || select || back) chapterListKey(prev, next, select, sym);
         break;
-    case 6:
+    case TS_EDITNAME:
         if (back) {
-            tso = 5;
+            tso = TS_EDITCHAPTERS;
             playsound(0);
         }
         break;
-    case 9:
+    case TS_EDITFIRSTNAME:
         if (back) {
-            tso = 0;
+            tso = TS_MENU;
             playsound(0);
         }
         break;
-    case 7:
+    case TS_EDITLEVELS:
         levelListKey(prev, next, select, back, sym);
         break;
     default:

@@ -149,7 +149,7 @@ void fileMenuKey(EditorState& e, char key) {
         playsound(0);
         curtitleselection2old = curtitleselection2;
         gamestate = GS_TITLE;
-        tso = 7;
+        tso = TS_EDITLEVELS;
         saveasmode = true;
         curtitleselection3old = curtitleselection3;
         ignorenextspaceup = true;

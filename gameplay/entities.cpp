@@ -7,11 +7,11 @@
 #include "level/mathstuff.h"
 #include "level/shapes.h"
 
+void (*entityCatches)() = restartlevel;
+void (*entityWins)() = finishlevel;
+
 namespace {
 
-
-// Squared reach of the furniture that wins when the player comes near.
-const float furnitureReachSq = 54.75f;
 // Closer than this a chaser stops moving, and a laser's middle stays put.
 const float stopDistance = 0.03f;
 // Length of each half of a beam or laser before it is cut at the walls.
@@ -72,7 +72,7 @@ void moveSentry(Entity& e, int room) {
                                          p.lastX, p.lastY) != 0;
     const bool crossed =
         !swept && segmentsIntersect(e.x, e.y, oldTipX, oldTipY, p.x, p.y, p.lastX, p.lastY) != 0;
-    if (swept || crossed) restartlevel();
+    if (swept || crossed) entityCatches();
 }
 
 void moveLaser(Entity& e, int room) {
@@ -100,9 +100,9 @@ void moveLaser(Entity& e, int room) {
     cutAtWalls(shape, mx, my, e.x2, e.y2);
 
     if (w / 2 <= e.speed) {
-        restartlevel();
+        entityCatches();
     } else if (segmentsIntersect(e.x, e.y, e.x2, e.y2, p.x, p.y, p.lastX, p.lastY)) {
-        restartlevel();
+        entityCatches();
     }
 }
 
@@ -122,21 +122,21 @@ void moveEntity(Entity& e, int room) {
     switch (e.type) {
         case Doctor:
         case BigDoctor:
-            if (chaseStep(e) < 2 * e.speed) finishlevel();
+            if (chaseStep(e) < 2 * e.speed) entityWins();
             break;
         case Mover:
         case TableSen:
         case BigMover:
-            if (chaseStep(e) < e.speed) restartlevel();
+            if (chaseStep(e) < e.speed) entityCatches();
             break;
         case ParityChaser: {
             // Modes by x2: below 5 "win", 5 to 10 "vis", above 10 "invis".
             if (e.x2 > 10 && !p.parity) break;  // invisible and frozen while mirrored
             if (chaseStep(e) < e.speed) {
                 if (p.parity)
-                    restartlevel();
+                    entityCatches();
                 else if (e.x2 < 5)
-                    finishlevel();
+                    entityWins();
             }
             break;
         }
@@ -144,15 +144,15 @@ void moveEntity(Entity& e, int room) {
             moveLaser(e, room);
             break;
         case EndTable:
-            if (lengthsq(p.x - e.x, p.y - e.y) < furnitureReachSq && !p.parity) finishlevel();
+            if (lengthsq(p.x - e.x, p.y - e.y) < furnitureReachSq && !p.parity) entityWins();
             break;
         case Bedroom2:
             // Near the bed at a fixed point of the room; the entity's own position is unused.
-            if (lengthsq(p.x - 0.0f, p.y - (-3.0f)) < furnitureReachSq && !p.parity) finishlevel();
+            if (lengthsq(p.x - 0.0f, p.y - (-3.0f)) < furnitureReachSq && !p.parity) entityWins();
             break;
         case EndFlower: {
             const bool near = lengthsq(p.x - e.x, p.y - e.y) < 0.16f;
-            if (p.scale >= (near ? 0.4f : 0.6f)) finishlevel();
+            if (p.scale >= (near ? 0.4f : 0.6f)) entityWins();
             break;
         }
         default:

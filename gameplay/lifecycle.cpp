@@ -163,9 +163,9 @@ void finishlevel() {
     ++levelEvents.finishes;
 
     // Progress is kept for the chapters that come with the game only; the
-    // table has room for 7 chapters of up to 17 levels.
-    if (!customchapter && curtitleselection2 >= 0 && curtitleselection2 < 7 && curlevel >= 0 &&
-        curlevel < 17 && !savedata.completed[curtitleselection2][curlevel]) {
+    // table has room for SAVE_CHAPTERS chapters of up to SAVE_LEVELS levels.
+    if (!customchapter && curtitleselection2 >= 0 && curtitleselection2 < SAVE_CHAPTERS &&
+        curlevel >= 0 && curlevel < SAVE_LEVELS && !savedata.completed[curtitleselection2][curlevel]) {
         savedata.completed[curtitleselection2][curlevel] = true;
         savesavedata();
     }

@@ -20,7 +20,7 @@
 #include "level/safefile.h"
 
 SaveData savedata;
-const int episodes_in_chapter[7] = {9, 9, 17, 9, 7, 6, 9};
+const int episodes_in_chapter[SAVE_CHAPTERS] = {9, 9, 17, 9, 7, 6, 9};
 
 static const char* const SAVE_PATH = "settings/savedata.bin";
 static const char* const SAVE_ASIDE = "settings/savedata.bin.damaged";
@@ -51,20 +51,20 @@ namespace serialization {
 // canplay is always recomputed from them.
 template <class Archive>
 void save(Archive& ar, const SaveData& s, const unsigned int) {
-    for (int c = 0; c < 7; ++c)
-        for (int l = 0; l < 17; ++l) ar& s.completed[c][l];
+    for (int c = 0; c < SAVE_CHAPTERS; ++c)
+        for (int l = 0; l < SAVE_LEVELS; ++l) ar& s.completed[c][l];
 }
 
 template <class Archive>
 void load(Archive& ar, SaveData& s, const unsigned int version) {
     // The archive hands over whatever class version the file names.
     if (version != 0) throw BadVersion{version};
-    for (int c = 0; c < 7; ++c)
-        for (int l = 0; l < 17; ++l) {
+    for (int c = 0; c < SAVE_CHAPTERS; ++c)
+        for (int l = 0; l < SAVE_LEVELS; ++l) {
             // Read as a byte: a bool holding anything but 0 or 1 is undefined.
             unsigned char b = 0;
             ar& b;
-            if (b > 1) throw BadFlag{c * 17 + l, b};
+            if (b > 1) throw BadFlag{c * SAVE_LEVELS + l, b};
             s.completed[c][l] = b != 0;
         }
 }
@@ -209,9 +209,9 @@ void savesavedata() {
 
 void calccanplays() {
     const int* E = episodes_in_chapter;
-    for (int c = 0; c < 7; ++c)
-        for (int l = 0; l < 17; ++l) {
-            const bool (&done)[7][17] = savedata.completed;
+    for (int c = 0; c < SAVE_CHAPTERS; ++c)
+        for (int l = 0; l < SAVE_LEVELS; ++l) {
+            const bool (&done)[SAVE_CHAPTERS][SAVE_LEVELS] = savedata.completed;
             bool can = done[c][l] || (l > 0 && done[c][l - 1]) ||
                        (l == 0 && c > 0 && done[c - 1][E[c - 1] - 1]) ||
                        (c == 4 && l == 3 && savedata.canplay[4][2]) ||

@@ -1,13 +1,18 @@
 // Progress through the shipped chapters.
 #pragma once
 
+// The save tables have a row for each of the shipped chapters and a column
+// for each level of the longest one.
+constexpr int SAVE_CHAPTERS = 7;
+constexpr int SAVE_LEVELS = 17;
+
 struct SaveData {
-    bool completed[7][17] = {};
-    bool canplay[7][17] = {};
+    bool completed[SAVE_CHAPTERS][SAVE_LEVELS] = {};
+    bool canplay[SAVE_CHAPTERS][SAVE_LEVELS] = {};
 };
 
 extern SaveData savedata;
-extern const int episodes_in_chapter[7];
+extern const int episodes_in_chapter[SAVE_CHAPTERS];
 
 void loadsavedata();
 void savesavedata();

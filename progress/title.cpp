@@ -37,14 +37,14 @@ int levelsOf(const std::vector<EpisodeDat>& list, int c) {
     return (c >= 0 && c < (int)list.size()) ? list[c].levelCount : 0;
 }
 
-// The save data has room for 7 chapters of 17 levels; anything past that is
+// The save data has room for SAVE_CHAPTERS chapters of SAVE_LEVELS levels; anything past that is
 // locked rather than read out of bounds.
 bool canPlay(int c, int l) {
-    return c >= 0 && c < 7 && l >= 0 && l < 17 && savedata.canplay[c][l];
+    return c >= 0 && c < SAVE_CHAPTERS && l >= 0 && l < SAVE_LEVELS && savedata.canplay[c][l];
 }
 
 bool completed(int c, int l) {
-    return c >= 0 && c < 7 && l >= 0 && l < 17 && savedata.completed[c][l];
+    return c >= 0 && c < SAVE_CHAPTERS && l >= 0 && l < SAVE_LEVELS && savedata.completed[c][l];
 }
 
 bool isNext(SDLKey k) { return k == SDLK_DOWN || k == SDLK_RIGHTBRACKET; }
@@ -73,21 +73,21 @@ void mainMenuKey(SDLKey k) {
         switch (item) {
         case 0:
             curtitleselection2 = 0;
-            tso = 1;
+            tso = TS_CHAPTERS;
             resetlistbounds = true;
             break;
         case 1:
             curtitleselection2 = 0;
-            tso = 3;
+            tso = TS_CUSTOMCHAPTERS;
             resetlistbounds = true;
             break;
         case 2:
             if (noCustom) {
-                tso = 9;
+                tso = TS_EDITFIRSTNAME;
                 enteringname.clear();
             } else {
                 curtitleselection2 = 0;
-                tso = 5;
+                tso = TS_EDITCHAPTERS;
                 resetlistbounds = true;
             }
             break;
@@ -125,13 +125,13 @@ void chapterListKey(SDLKey k, bool custom) {
         if (custom || canPlay(prev, 0)) {
             c = prev;
         } else {
-            int j = std::min(N, 7) - 1;
+            int j = std::min(N, SAVE_CHAPTERS) - 1;
             while (j > 0 && !canPlay(j, 0)) --j;
             c = j;
         }
     } else if (isBack(k)) {
         playsound(0);
-        tso = 0;
+        tso = TS_MENU;
         resetlistbounds = true;
     } else if (isSelect(k)) {
         playsound(0);
@@ -158,7 +158,7 @@ void levelListKey(SDLKey k, bool custom) {
         if (custom || canPlay(c, prev)) {
             l = prev;
         } else {
-            int j = (c >= 0 && c < 7) ? episodes_in_chapter[c] - 1 : 0;
+            int j = (c >= 0 && c < SAVE_CHAPTERS) ? episodes_in_chapter[c] - 1 : 0;
             while (j > 0 && !canPlay(c, j)) --j;
             l = j;
         }
@@ -184,7 +184,7 @@ void updateScrollWindows() {
         currange3_end = std::min(levelsOf(list, 0), WINDOW_ROWS);
         resetlistbounds = false;
     }
-    if (tso < 1 || tso > 4) return;
+    if (tso < TS_CHAPTERS || tso > TS_CUSTOMLEVELS) return;
     const std::vector<EpisodeDat>& list = listFor(tso);
     int N = (int)list.size();
     int c = curtitleselection2;
@@ -259,8 +259,8 @@ void drawHeader(float x0, const char* s, bool active) {
 }
 
 void drawLists() {
-    const bool custom = tso >= 3;
-    const bool chaptersActive = tso == 1 || tso == 3;
+    const bool custom = tso >= TS_CUSTOMCHAPTERS;
+    const bool chaptersActive = tso == TS_CHAPTERS || tso == TS_CUSTOMCHAPTERS;
     const std::vector<EpisodeDat>& list = listFor(tso);
     const int c = curtitleselection2;
 
@@ -313,9 +313,9 @@ void draw_title() {
     if (titletick < 1) titletick += 0.01f;
     glClear(GL_COLOR_BUFFER_BIT);
     glLoadIdentity();
-    if (tso == 0)
+    if (tso == TS_MENU)
         drawMainMenu();
-    else if (tso >= 1 && tso <= 4)
+    else if (tso >= TS_CHAPTERS && tso <= TS_CUSTOMLEVELS)
         drawLists();
     SDL_GL_SwapBuffers();
 }
@@ -326,19 +326,19 @@ void titleKeyUp() {
     // Moving the cursor always clicks, even when it cannot move.
     if (isNext(k) || isPrevious(k)) playsound(0);
     switch (tso) {
-    case 0:
+    case TS_MENU:
         mainMenuKey(k);
         break;
-    case 1:
+    case TS_CHAPTERS:
         chapterListKey(k, false);
         break;
-    case 2:
+    case TS_LEVELS:
         levelListKey(k, false);
         break;
-    case 3:
+    case TS_CUSTOMCHAPTERS:
         chapterListKey(k, true);
         break;
-    case 4:
+    case TS_CUSTOMLEVELS:
         levelListKey(k, true);
         break;
     default:

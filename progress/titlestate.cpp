@@ -1,6 +1,6 @@
 #include "progress/titlestate.h"
 
-int tso = 0;
+int tso = TS_MENU;
 int curtitleselection1 = 0;
 int curtitleselection2 = 0;
 int curtitleselection3 = 0;

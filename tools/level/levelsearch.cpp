@@ -5,6 +5,8 @@
 #include <set>
 #include <tuple>
 
+#include "gameplay/entities.h"
+#include "level/entitytypes.h"
 #include "level/scales.h"
 #include "level/shapes.h"
 
@@ -271,31 +273,31 @@ std::vector<std::string> checkLevel(const LevelState& l, std::string* summary) {
             const Entity& e = l.entityData.entities[n.room];
             float ox = 0, oy = 0;
             switch (e.type) {
-            case 1:
-            case 15:
+            case Doctor:
+            case BigDoctor:
                 if (e.speed > 0) how = "a doctor";
                 break;
-            case 4:
+            case ParityChaser:
                 if (e.x2 < 5 && !n.parity && e.speed > 0) how = "a parity figure met mirrored";
                 break;
-            case 6:
+            case EndTable:
                 ox = e.x;
                 oy = e.y;
                 // fall through
-            case 10:
-                if (e.type == 10) oy = -3;
+            case Bedroom2:
+                if (e.type == Bedroom2) oy = -3;
                 if (!n.parity) {
                     // some point of the room (its origin or a vertex) near enough
                     int s = l.rooms[n.room].shape;
-                    bool nearEnough = (ox * ox + oy * oy) < 54.75f;
+                    bool nearEnough = (ox * ox + oy * oy) < furnitureReachSq;
                     for (int k = 0; k < shapesize[s] && !nearEnough; ++k) {
                         float dx = shapeX(s, k) - ox, dy = shapeY(s, k) - oy;
-                        nearEnough = dx * dx + dy * dy < 54.75f;
+                        nearEnough = dx * dx + dy * dy < furnitureReachSq;
                     }
-                    if (nearEnough) how = e.type == 6 ? "the table, mirrored" : "the bedroom, mirrored";
+                    if (nearEnough) how = e.type == EndTable ? "the table, mirrored" : "the bedroom, mirrored";
                 }
                 break;
-            case 7:
+            case EndFlower:
                 if (n.scale >= 0.6f || (n.scale >= 0.4f && insideRoom(l, n.room, e.x, e.y)))
                     how = "the flower, grown large";
                 break;

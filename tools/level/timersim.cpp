@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "editor/editor.h"
 #include "gameplay/entities.h"
+#include "level/entitytypes.h"
 #include "gameplay/lifecycle.h"
 #include "gameplay/movement.h"
 #include "render/levelprep.h"
@@ -21,48 +21,31 @@ const unsigned Forward = 1, Backward = 2, Left = 4, Right = 8;
 // doctor, wins), by the rules of the entities; negative when it cannot catch.
 float catchDistance(const Entity& e, bool parity) {
     switch (e.type) {
-    case 2: case 12: case 14: return e.speed;
-    case 4: return parity ? e.speed : -1.0f;  // mirrored, a parity figure never catches
+    case Mover: case TableSen: case BigMover: return e.speed;
+    case ParityChaser: return parity ? e.speed : -1.0f;  // mirrored, a parity figure never catches
     default: return -1.0f;
     }
 }
 
-// One frame of play with the given keys, as the level loop runs it, with the
-// catch tests the chasers apply. The editor flag keeps the entity code from
-// restarting or finishing anything: this code decides the outcome.
+// What the entities' rules did in the frame being played; a catch counts
+// over a win in the same frame.
+Outcome outcome = Survived;
+void caught() { outcome = Caught; }
+void won() {
+    if (outcome != Caught) outcome = WonByDoctor;
+}
+
+// One frame of play with the given keys: the game's own frame update, with the
+// entities' catches and wins watched instead of acted on.
 Outcome frame(unsigned keys) {
     PlayerPos& p = level.player;
     p.forward = keys & Forward;
     p.backward = keys & Backward;
-    float dx = 0, dy = 0;
-    if (p.forward || p.backward) {
-        float s = 0.015f / p.scale * (p.forward ? 1.0f : -1.0f);
-        dx = cosf(p.angle) * s;
-        dy = sinf(p.angle) * s;
-        bool inside = CanMove(p.room, p.x + dx, p.y + dy);
-        p.lastX = p.x;  // where CanMove left the player: a crossing has moved it
-        p.lastY = p.y;
-        if (inside) {
-            p.x += dx;
-            p.y += dy;
-        }
-    }
-    const float turn = 0.06f * (float)(2 * (int)p.parity - 1);
-    if (keys & Right) p.angle -= turn;
-    if (keys & Left) p.angle += turn;
-    Outcome out = Survived;
-    for (int i = 0; i < ROOMCOUNT; ++i) {
-        Entity& e = level.entityData.entities[i];
-        if (e.type == 0) continue;
-        if (p.room == i) {
-            float d = std::hypot(p.x - e.x, p.y - e.y);
-            float reach = catchDistance(e, p.parity);
-            if (reach >= 0 && d < reach) out = Caught;
-            if ((e.type == 1 || e.type == 15) && d < 2 * e.speed && out != Caught) out = WonByDoctor;
-        }
-        moveEntity(e, i);
-    }
-    return out;
+    p.turnLeft = keys & Left;
+    p.turnRight = keys & Right;
+    outcome = Survived;
+    levelmove();
+    return outcome;
 }
 
 // How safe the player is now: the smallest gap to a chaser of its room.
@@ -89,14 +72,21 @@ void prepareLevelForSimulation() {
 
 bool fleeingPlaySurvives(std::string& why) {
     for (const Entity& e : level.entityData.entities)
-        if (e.type == 3 || e.type == 5) {
+        if (e.type == Sentry || e.type == Laser) {
             why = "beams in a timer level are not simulated";
             return false;
         }
-    bool oldEdit = editmode, oldEnabled = editorenabled, oldMove = editor.moveEntities;
-    editmode = true;  // catches are judged here, not by restarting the level
-    editorenabled = false;
-    editor.moveEntities = true;
+    // Played as the game plays it, not editing; the simulation counts the
+    // frames itself, so the level's own timer is stopped meanwhile.
+    const bool oldEdit = editmode, oldEnabled = editorenabled, oldTimer = level.params.timer;
+    const int oldState = gamestate;
+    void (*oldCatches)() = entityCatches;
+    void (*oldWins)() = entityWins;
+    editmode = editorenabled = false;
+    level.params.timer = false;
+    gamestate = GS_PLAY;
+    entityCatches = caught;
+    entityWins = won;
     const unsigned choices[9] = {Forward, Forward | Left, Forward | Right, Backward, Backward | Left,
                                  Backward | Right, Left, Right, 0};
     const int horizon = 24;
@@ -135,6 +125,9 @@ bool fleeingPlaySurvives(std::string& why) {
     }
     editmode = oldEdit;
     editorenabled = oldEnabled;
-    editor.moveEntities = oldMove;
+    level.params.timer = oldTimer;
+    gamestate = oldState;
+    entityCatches = oldCatches;
+    entityWins = oldWins;
     return ok;
 }
