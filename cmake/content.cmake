@@ -71,32 +71,3 @@ if(TARGET lumenfold-level)
     COMMENT "Drawing the start view of every shipped level into ${RENDER_DIR}"
     VERBATIM)
 endif()
-
-# The level search and the fleeing play, for the content tests (the level tool
-# compiles the same files itself).
-add_library(lumenfold_levelcheck STATIC
-  tools/level/levelsearch.cpp tools/level/timersim.cpp tools/level/levelsource.cpp)
-target_include_directories(lumenfold_levelcheck PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(lumenfold_levelcheck PUBLIC lumenfold_core)
-
-# The test targets are made after this file is read, so link them once the
-# directory is complete: the music test decodes tracks, the content tests plan
-# routes through levels.
-function(lumenfold_link_content_tests)
-  file(GLOB music_tests ${CMAKE_SOURCE_DIR}/tests/test_music*.cpp)
-  foreach(src ${music_tests})
-    get_filename_component(name ${src} NAME_WE)
-    if(TARGET ${name})
-      target_link_libraries(${name} PRIVATE lumenfold_synth)
-    endif()
-  endforeach()
-  file(GLOB content_tests ${CMAKE_SOURCE_DIR}/tests/test_content*.cpp
-                          ${CMAKE_SOURCE_DIR}/tests/test_verify*.cpp)
-  foreach(src ${content_tests})
-    get_filename_component(name ${src} NAME_WE)
-    if(TARGET ${name})
-      target_link_libraries(${name} PRIVATE lumenfold_levelcheck)
-    endif()
-  endforeach()
-endfunction()
-cmake_language(DEFER CALL lumenfold_link_content_tests)
