@@ -263,6 +263,7 @@ bool init() {
     SCREEN_WIDTH = getscreenwidth();
     SCREEN_HEIGHT = getscreenheight();
     FULLSCREEN = getfullscreen();
+    HUD = gethud();
     // Sizes and depths the game cannot work with are brought into range, and said so.
     WindowSettings wanted{SCREEN_WIDTH, SCREEN_HEIGHT, MAXDEPTH, MAXREALDEPTH};
     for (const std::string& line : bringIntoRange(wanted)) fprintf(stderr, "%s\n", line.c_str());

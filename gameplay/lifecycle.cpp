@@ -18,7 +18,9 @@
 #include "level/mathstuff.h"
 #include "level/objective.h"
 #include "render/outlines.h"
+#include "render/hud.h"
 #include "render/renderer.h"
+#include "render/view.h"
 #include "level/shapes.h"
 #include "render/levelprep.h"
 #include "shell/audio.h"
@@ -79,6 +81,7 @@ void beginLevel(LevelState& stored) {
     if (!isTextOnlyArea()) loadtrack(level.params.music);
 
     prepareLevel(LevelPrep::Start);
+    hudLevelStarted();
 
     if (!editmode) {
         glClearColor(0, 0, 0, 1);
@@ -143,11 +146,14 @@ void keepLevelForTrial() {
     trialStart.rooms = level.rooms;
     trialStart.entityData.entities = level.entityData.entities;
     haveTrialStart = true;
+    // The editor may have changed the count: the trial counts from here.
+    hudLevelStarted();
 }
 
 void restartlevel() {
     if (editmode) return;
     ++levelEvents.restarts;
+    if (HUD) setFadeCaption("caught");
     fadetoblack(true);
     if (editorenabled && haveTrialStart) {
         // A trial run from the editor: back to the level as the editor left it.
@@ -161,6 +167,8 @@ void restartlevel() {
 void finishlevel() {
     if (editmode || editorenabled) return;
     ++levelEvents.finishes;
+    // A page of text is finished from the interlude: no win to speak of.
+    if (HUD && gamestate == GS_PLAY) setFadeCaption("well done");
 
     // Progress is kept for the chapters that come with the game only; the
     // table has room for SAVE_CHAPTERS chapters of up to SAVE_LEVELS levels.

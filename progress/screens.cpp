@@ -87,6 +87,23 @@ void interludeshow() {
 
 void interludemove() {}
 
+static std::string fadeCaption;
+
+void setFadeCaption(const std::string& word) { fadeCaption = word; }
+
+// The caption in white, centred a little above the middle of the window; drawn
+// after the darkening, so it stays while the picture under it fades.
+static void drawFadeCaption() {
+    const float size = 1.5f;
+    const float width = (fadeCaption.size() * 0.28f - 0.08f) * 0.2f * size;
+    glPushMatrix();
+    glTranslatef(-width / 2 + 0.03f * 0.2f * size, 0.3f, 0);
+    glScalef(size, size, size);
+    glColor4f(1, 1, 1, 1);
+    print_straight_text(fadeCaption);
+    glPopMatrix();
+}
+
 void fadetoblack(bool fademusic) {
     glClearColor(0, 0, 0, 1);
     float a = 0;
@@ -118,9 +135,11 @@ void fadetoblack(bool fademusic) {
         glVertex2f(3, 3);
         glVertex2f(3, -3);
         glEnd();
+        if (!fadeCaption.empty()) drawFadeCaption();
 
         paceFrame(fps);
         SDL_GL_SwapBuffers();
         a += 0.03f;
     }
+    fadeCaption.clear();
 }

@@ -10,6 +10,7 @@
 #include "level/scales.h"
 #include "level/levelstructs.h"
 #include "render/entitydraw.h"
+#include "render/hud.h"
 #include "level/mathstuff.h"
 #include "render/outlines.h"
 #include "level/shapes.h"
@@ -46,13 +47,34 @@ bool edgeOf(int r, int j) { return j >= 0 && j < shapesize[level.rooms[r].shape]
 
 float degrees(float radians) { return (float)(radians * RAD_TO_DEG); }
 
-// The player's heading mark, in the coordinates of the room being drawn.
-void headingMark() {
+void headingLine() {
     const PlayerPos& p = level.player;
     glBegin(GL_LINES);
     glVertex2f(p.x, p.y);
     glVertex2f(p.x + cosf(p.angle) * pl_s / p.scale, p.y + sinf(p.angle) * pl_s / p.scale);
     glEnd();
+}
+
+// The player's heading mark, in the coordinates of the room being drawn, in
+// the current colour. With the head-up display on screen it is wider and edged
+// in black or white, whichever stands out from the room's fill, so that no
+// palette hides it.
+void headingMark(const float* fill) {
+    if (!hudShown()) {
+        headingLine();
+        return;
+    }
+    float colour[4];
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    const float light = 0.3f * fill[0] + 0.59f * fill[1] + 0.11f * fill[2];
+    const float edge = light > 0.5f ? 0.0f : 1.0f;
+    glColor4f(edge, edge, edge, colour[3]);
+    glLineWidth(5);
+    headingLine();
+    glColor4fv(colour);
+    glLineWidth(3);
+    headingLine();
+    glLineWidth(1);
 }
 
 }  // namespace
@@ -102,7 +124,7 @@ void levelshow() {
 
     c_player[3] = 1;
     glColor4fv(c_player);
-    headingMark();
+    headingMark(fill);
 
     const int e = markedEdge();
     if (edgeOf(room, e)) {
@@ -115,6 +137,7 @@ void levelshow() {
     }
 
     glPopMatrix();
+    drawHud();
 }
 
 void RenderRoom(int room, int fromRoom, int edge, int fromEdge, bool even, bool side,
@@ -186,7 +209,7 @@ void RenderRoom(int room, int fromRoom, int edge, int fromEdge, bool even, bool 
     if (room == level.player.room && !col.hideReflections) {
         c_player[3] = a;
         glColor4fv(c_player);
-        headingMark();
+        headingMark(fill);
     }
 
     glPopMatrix();

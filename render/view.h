@@ -9,3 +9,5 @@ extern bool FULLSCREEN;
 // recursion (no deeper than the modelview matrix stack allows).
 extern float MAXDEPTH;
 extern float MAXREALDEPTH;
+// The head-up display of play (render/hud.h) and the wider heading mark.
+extern bool HUD;

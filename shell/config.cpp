@@ -15,6 +15,7 @@ int C_SCREEN_HEIGHT = 480;
 bool C_FULLSCREEN = true;
 float C_MAXDEPTH = 500;
 float C_MAXREALDEPTH = 50;
+bool C_HUD = false;
 
 namespace {
 
@@ -56,6 +57,7 @@ void load_config_vars() {
     C_FULLSCREEN = globalBool(L, "fullscreen");
     C_MAXDEPTH = (float)globalInt(L, "maxdepth");
     C_MAXREALDEPTH = (float)globalInt(L, "maxrealdepth");
+    C_HUD = globalBool(L, "hud");
     lua_close(L);
 }
 
@@ -64,3 +66,4 @@ int getscreenheight() { return C_SCREEN_HEIGHT; }
 bool getfullscreen() { return C_FULLSCREEN; }
 float getmaxdepth() { return C_MAXDEPTH; }
 float getmaxrealdepth() { return C_MAXREALDEPTH; }
+bool gethud() { return C_HUD; }

@@ -6,6 +6,7 @@ extern int C_SCREEN_HEIGHT;
 extern bool C_FULLSCREEN;
 extern float C_MAXDEPTH;
 extern float C_MAXREALDEPTH;
+extern bool C_HUD;
 
 void load_config_vars();
 int getscreenwidth();
@@ -13,3 +14,5 @@ int getscreenheight();
 bool getfullscreen();
 float getmaxdepth();
 float getmaxrealdepth();
+// hud: the head-up display in play; off when absent.
+bool gethud();

@@ -1,18 +1,31 @@
 // The head-up display of play, and the frames of play without it: with the
 // setting absent every frame must be the frame the game has always drawn.
+#include <algorithm>
 #include <cinttypes>
+#include <cmath>
 #include <vector>
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include "level/scales.h"
+#include "progress/screens.h"
+#include "render/font.h"
+#include "render/hud.h"
+#include "render/hudtext.h"
+#include "render/renderer.h"
 #include "render/view.h"
 #include "shell/playstate.h"
+#include "shell/timer.h"
 #include "support/scripted.h"
 
 namespace {
 
-class Hud : public PlayTest {};
+class Hud : public PlayTest {
+protected:
+    Hud() { HUD = false; }
+    ~Hud() override { HUD = false; }
+};
 
 // FNV-1a of the RGB bytes of the whole front buffer: the frame last shown.
 uint64_t frontFrameHash() {
@@ -93,6 +106,7 @@ const FrameHashes TODAY = {0x450ad08fea3b095bull, 0xa5b9dc9e709cae73ull, 0x009b5
                             0x27ce59ef79dd281full, 0x009b538b2455c383ull};
 
 TEST_F(Hud, WithTheSettingAbsentEveryFrameIsTodaysFrame) {
+    HUD = false;
     const FrameHashes h = playWithoutHud(play, folder);
     const struct {
         const char* frame;
@@ -103,6 +117,266 @@ TEST_F(Hud, WithTheSettingAbsentEveryFrameIsTodaysFrame) {
                   {"chaser", h.caught, TODAY.caught},
                   {"after being caught", h.afterCaught, TODAY.afterCaught}};
     for (const auto& f : frames) EXPECT_EQ(f.got, f.today) << f.frame << std::hex << ": 0x" << f.got;
+}
+
+
+LevelParams noGoal() {
+    LevelParams p;
+    p.goalRoom = -1;
+    p.goalOrient = -1;
+    p.goalScale = -1;
+    return p;
+}
+
+struct GoalCase {
+    const char* what;
+    LevelParams params;
+    int exploreNeeded;
+    const char* goal;
+};
+
+LevelParams with(void (*set)(LevelParams&)) {
+    LevelParams p = noGoal();
+    set(p);
+    return p;
+}
+
+TEST(HudText, TheGoalInAFewWords) {
+    const GoalCase cases[] = {
+        {"explore, none yet", with([](LevelParams& p) { p.explore = true, p.exploreCount = 3; }), 3,
+         "explore 0 of 3"},
+        {"explore, one found", with([](LevelParams& p) { p.explore = true, p.exploreCount = 2; }), 3,
+         "explore 1 of 3"},
+        {"explore, count 0 won by the first room",
+         with([](LevelParams& p) { p.explore = true, p.exploreCount = 0; }), 0, "explore 0 of 1"},
+        {"explore by side and size",
+         with([](LevelParams& p) {
+             p.explore = true, p.exploreCount = 6, p.exploreOrient = true, p.exploreScale = true;
+         }),
+         6, "explore 0 of 6 - each side - each size"},
+        {"visit anyhow", with([](LevelParams& p) { p.visit = true, p.goalRoom = 2; }), 0,
+         "visit the goal room"},
+        {"visit mirrored", with([](LevelParams& p) { p.visit = true, p.goalOrient = 0; }), 0,
+         "visit the goal room - mirrored"},
+        {"visit unmirrored at a size",
+         with([](LevelParams& p) { p.visit = true, p.goalOrient = 1, p.goalScale = 1; }), 0,
+         "visit the goal room - unmirrored - size 7"},
+        {"visit at least a size",
+         with([](LevelParams& p) { p.visit = true, p.goalScale = 5, p.objectiveArg = 1; }), 0,
+         "visit the goal room - size 14 or more"},
+        {"visit at most a size",
+         with([](LevelParams& p) { p.visit = true, p.goalScale = 11, p.objectiveArg = -1; }), 0,
+         "visit the goal room - size 1 or less"},
+        {"mirror", with([](LevelParams& p) { p.mirror = true, p.objectiveArg = 5; }), 0,
+         "walk into a mirror"},
+        {"timer, 12 s", with([](LevelParams& p) { p.timer = true, p.objectiveArg = 360; }), 0,
+         "survive 12 s"},
+        {"timer, part of a second rounds up",
+         with([](LevelParams& p) { p.timer = true, p.objectiveArg = 361; }), 0, "survive 13 s"},
+        {"won through a figure", noGoal(), 0, "find the way out"},
+        {"page of text", with([](LevelParams& p) { p.goalRoom = 0; }), 0, ""},
+    };
+    for (const GoalCase& c : cases) {
+        EXPECT_EQ(hudGoalText(c.params, c.exploreNeeded), c.goal) << c.what;
+        // Only glyphs the stroke font has, and spaces.
+        for (char ch : std::string(c.goal)) EXPECT_TRUE(ch == ' ' || chartonum(ch) >= 0) << c.goal;
+    }
+}
+
+TEST(HudText, ThePlayersOwnSignWhenTheGoalDependsOnIt) {
+    const struct {
+        const char* what;
+        LevelParams params;
+        bool parity;
+        float scale;
+        const char* sign;
+    } cases[] = {
+        {"explore, each room once", with([](LevelParams& p) { p.explore = true; }), false, 0.5f, ""},
+        {"explore by side", with([](LevelParams& p) { p.explore = true, p.exploreOrient = true; }),
+         false, 0.5f, "you: mirrored"},
+        {"explore by size", with([](LevelParams& p) { p.explore = true, p.exploreScale = true; }),
+         true, 0.07f, "you: small"},
+        {"explore by both",
+         with([](LevelParams& p) { p.explore = true, p.exploreOrient = p.exploreScale = true; }),
+         true, 0.5f, "you: unmirrored - large"},
+        {"visit anyhow", with([](LevelParams& p) { p.visit = true; }), true, 0.5f, ""},
+        {"visit by side", with([](LevelParams& p) { p.visit = true, p.goalOrient = 1; }), false,
+         0.5f, "you: mirrored"},
+        {"visit by size", with([](LevelParams& p) { p.visit = true, p.goalScale = 3; }), true,
+         0.001f, "you: size 1"},
+        {"timer", with([](LevelParams& p) { p.timer = true; }), false, 0.5f, ""},
+    };
+    for (const auto& c : cases) {
+        PlayerPos player;
+        player.parity = c.parity;
+        player.scale = c.scale;
+        EXPECT_EQ(hudPlayerText(c.params, player), c.sign) << c.what;
+    }
+}
+
+TEST(HudText, SizesRankTheVisitIndicesFromSmallestToLargest) {
+    // Walking up through every range must give the ranks 1 to 14 in order.
+    const float sizes[] = {0.001f, 0.003f, 0.007f, 0.015f, 0.025f, 0.05f, 0.08f,
+                           0.12f,  0.17f,  0.22f,  0.27f,  0.35f, 0.5f,  0.9f};
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(visitSizeRank(getscalevisit(sizes[i])), i + 1);
+}
+
+// The front buffer's pixels in a box of window pixels (from the lower left).
+std::vector<unsigned char> frontBox(int x0, int y0, int w, int h) {
+    std::vector<unsigned char> px((size_t)w * h * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_FRONT);
+    glReadPixels(x0, y0, w, h, GL_RGB, GL_UNSIGNED_BYTE, px.data());
+    glReadBuffer(GL_BACK);
+    return px;
+}
+
+int whitePixels(const std::vector<unsigned char>& px) {
+    int n = 0;
+    for (size_t i = 0; i + 2 < px.size(); i += 3) n += px[i] > 240 && px[i + 1] > 240 && px[i + 2] > 240;
+    return n;
+}
+
+// Columns holding a white pixel: the left- and rightmost, or -1 for none.
+void whiteColumns(const std::vector<unsigned char>& px, int w, int& first, int& last) {
+    first = last = -1;
+    for (size_t i = 0; i + 2 < px.size(); i += 3) {
+        if (!(px[i] > 240 && px[i + 1] > 240 && px[i + 2] > 240)) continue;
+        const int x = (int)(i / 3) % w;
+        if (first < 0 || x < first) first = x;
+        if (x > last) last = x;
+    }
+}
+
+TEST_F(Hud, TheGoalLineStandsInTheTopLeftCornerAndCountsLive) {
+    HUD = true;
+    folder.writeLevel("row", 0, diamondRow());
+    ASSERT_TRUE(play.startChapter("row", 1));
+    play.continueInterlude();
+    play.frame();
+    EXPECT_EQ(hudLines(), std::vector<std::string>{"explore 0 of 2"});
+    // The line's box: the top-left corner, 16 characters of about 11 pixels.
+    const int W = SCREEN_WIDTH, H = SCREEN_HEIGHT;
+    EXPECT_GT(whitePixels(frontBox(0, H - 40, W / 3, 40)), 100);
+    // The player's own place, the middle of the window, keeps its look.
+    EXPECT_EQ(whitePixels(frontBox(W / 2 - 40, H / 2 - 40, 80, 80)), 0);
+    // The count, the ninth character.
+    const int countX = (int)((1 - 0.96f + 8 * 0.0336f) * W / 2) - 3;
+    const std::vector<unsigned char> before = frontBox(countX, H - 30, 16, 30);
+    EXPECT_GT(whitePixels(before), 0);
+
+    play.hold(KeyUp, 30);
+    ASSERT_EQ(level.player.room, 1);
+    EXPECT_EQ(hudLines(), std::vector<std::string>{"explore 1 of 2"});
+    EXPECT_NE(frontBox(countX, H - 30, 16, 30), before);
+}
+
+TEST_F(Hud, NotDrawnWhileTheEditorOverlayIsShownNorOutOfPlay) {
+    folder.writeLevel("row", 0, diamondRow());
+    ASSERT_TRUE(play.startChapter("row", 1));
+    play.continueInterlude();
+    auto frameWith = [&](bool hud, bool editing, int state) {
+        HUD = hud;
+        editmode = editing;
+        gamestate = state;
+        levelshow();
+        SDL_GL_SwapBuffers();
+        return frontFrameHash();
+    };
+    const uint64_t plain = frameWith(false, false, GS_PLAY);
+    EXPECT_NE(frameWith(true, false, GS_PLAY), plain);
+    EXPECT_EQ(frameWith(true, true, GS_PLAY), frameWith(false, true, GS_PLAY));
+    EXPECT_EQ(frameWith(true, false, GS_INTERLUDE), plain);
+    editmode = false;
+    gamestate = GS_PLAY;
+}
+
+// The widest word seen over the frames about to be shown: the frame clock's
+// sleep comes just before each swap, with the frame complete in the back buffer.
+std::vector<int> captionWidths;
+void (*drivingSleep)(unsigned);
+void sleepAndLookAtCaption(unsigned ms) {
+    const int W = SCREEN_WIDTH, H = SCREEN_HEIGHT;
+    // The band of window rows the caption stands in.
+    const int y0 = (int)(1.2f * H / 2), rows = (int)(0.14f * H / 2);
+    std::vector<unsigned char> px((size_t)W * rows * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, y0, W, rows, GL_RGB, GL_UNSIGNED_BYTE, px.data());
+    int first, last;
+    whiteColumns(px, W, first, last);
+    captionWidths.push_back(first < 0 ? 0 : last - first + 1);
+    drivingSleep(ms);
+}
+
+// The word over the fade, centred: its lit columns span its glyphs' width.
+TEST_F(Hud, TheFadeSaysWhyTheLevelEnded) {
+    auto expectedWidth = [](int chars) {
+        return (int)std::lround((chars * 0.28f - 0.08f) * 0.3f * SCREEN_WIDTH / 2);
+    };
+    auto widest = [] {
+        int w = 0;
+        for (int x : captionWidths) w = std::max(w, x);
+        return w;
+    };
+    // Grey walls: the only white left is the caption's.
+    LevelState row = diamondRow(), chaser = chaserRoom();
+    for (LevelState* l : {&row, &chaser})
+        for (int i = 0; i < 3; ++i) l->colours.outline[i] = 0.5f;
+    drivingSleep = timerSleep;
+    timerSleep = sleepAndLookAtCaption;
+    for (bool hud : {false, true}) {
+        SCOPED_TRACE(hud ? "hud" : "no hud");
+        HUD = hud;
+        folder.writeLevel("row", 0, row);
+        ASSERT_TRUE(play.startChapter("row", 1));
+        play.continueInterlude();
+        play.drawFrames = false;
+        play.key(SDLK_UP, true);
+        captionWidths.clear();
+        for (int i = 0; i < 200 && play.finishes() == (hud ? 1 : 0); ++i) play.frame();
+        play.key(SDLK_UP, false);
+        EXPECT_NEAR(widest(), hud ? expectedWidth(9) : 0, 2) << "well done";
+
+        folder.writeLevel("chaser", 0, chaser);
+        ASSERT_TRUE(play.startChapter("chaser", 1));
+        play.continueInterlude();
+        captionWidths.clear();
+        for (int i = 0; i < 200 && play.restarts() == (hud ? 1 : 0); ++i) play.frame();
+        EXPECT_NEAR(widest(), hud ? expectedWidth(6) : 0, 2) << "caught";
+        play.drawFrames = true;
+    }
+    timerSleep = drivingSleep;
+}
+
+// With the display on, the heading mark is three pixels wide and edged in
+// whichever of black and white stands out from the room.
+TEST_F(Hud, TheHeadingMarkIsWideAndEdgedToStandOut) {
+    const struct {
+        float fill;
+        int edge;
+    } palettes[] = {{0.9f, 0}, {0.1f, 255}, {0.55f, 0}, {0.45f, 255}};
+    for (const auto& c : palettes) {
+        for (bool hud : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "fill " << c.fill << " hud " << hud);
+            LevelState l = makeLevel({15});
+            for (int i = 0; i < 3; ++i) l.colours.unreachedOdd[i] = l.colours.visitedOdd[i] = c.fill;
+            l.player.angle = 1.5707964f;
+            HUD = hud;
+            play.startLevel(l);
+            play.continueInterlude();
+            play.frame();
+            // A row across the mark, halfway along it.
+            const int W = SCREEN_WIDTH, H = SCREEN_HEIGHT;
+            const std::vector<unsigned char> row = frontBox(W / 2 - 8, H / 2 + 12, 16, 1);
+            int green = 0, edge = 0;
+            for (size_t i = 0; i < row.size(); i += 3) {
+                green += row[i] < 30 && row[i + 1] > 225 && row[i + 2] < 30;
+                edge += row[i] == c.edge && row[i + 1] == c.edge && row[i + 2] == c.edge;
+            }
+            EXPECT_EQ(green, hud ? 3 : 1);
+            EXPECT_EQ(edge, hud ? 2 : 0);
+        }
+    }
 }
 
 }  // namespace
