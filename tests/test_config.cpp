@@ -84,4 +84,23 @@ const LoadFailure kFailures[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, ConfigLoadFailure, ::testing::ValuesIn(kFailures),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The head-up display: off unless the file turns it on, read as fullscreen is.
+TEST(ConfigHud, ReadAsALuaTruthValueAndOffWhenAbsent) {
+    const struct {
+        const char* lua;
+        bool hud;
+    } cases[] = {{"", false},           {"hud = true", true},   {"hud = false", false},
+                 {"hud = nil", false},  {"hud = 0", true},      {"hud = 'off'", true},
+                 {"hud = true\nerror('boom')", true}, {"error('boom')\nhud = true", false}};
+    for (const auto& c : cases) {
+        TempGameFolder folder(configText() + c.lua, false);
+        ScopedChdir cd(folder.root);
+        C_HUD = !c.hud;
+        load_config_vars();
+        EXPECT_EQ(gethud(), c.hud) << c.lua;
+        // The five settings it joins read as before.
+        EXPECT_EQ(getscreenwidth(), 640) << c.lua;
+    }
+}
+
 }  // namespace
