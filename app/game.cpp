@@ -17,6 +17,7 @@
 #include "progress/title.h"
 #include "render/outlines.h"
 #include "render/renderer.h"
+#include "render/screen2d.h"
 #include "level/shapes.h"
 #include "shell/audio.h"
 #include "shell/config.h"
@@ -242,8 +243,13 @@ void Game::move() {
 }
 
 void Game::show() {
-    if (gamestate == GS_PLAY)
+    if (gamestate == GS_PLAY) {
         levelshow();
+        if (paused) {
+            glColor4f(1, 1, 1, 1);
+            drawTextAt(-0.2f, 0.3f, "paused");
+        }
+    }
     else if (gamestate == GS_INTERLUDE && !wantquit)
         interludeshow();
 }
@@ -264,6 +270,7 @@ bool init() {
     SCREEN_HEIGHT = getscreenheight();
     FULLSCREEN = getfullscreen();
     HUD = gethud();
+    QUICKKEYS = getquickkeys();
     // Sizes and depths the game cannot work with are brought into range, and said so.
     WindowSettings wanted{SCREEN_WIDTH, SCREEN_HEIGHT, MAXDEPTH, MAXREALDEPTH};
     for (const std::string& line : bringIntoRange(wanted)) fprintf(stderr, "%s\n", line.c_str());

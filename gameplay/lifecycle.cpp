@@ -61,6 +61,7 @@ std::string levelFilePath() {
 }
 
 void beginLevel(LevelState& stored) {
+    paused = false;
     editorHooks.levelStarted();
     editmode = editorenabled;
 
@@ -150,10 +151,12 @@ void keepLevelForTrial() {
     hudLevelStarted();
 }
 
-void restartlevel() {
+// Starts the level in play again: from its file, or during a trial from the
+// editor from the level the editor left. caption: the word over the fade.
+static void startAgain(const char* caption) {
     if (editmode) return;
     ++levelEvents.restarts;
-    if (HUD) setFadeCaption("caught");
+    if (HUD && caption) setFadeCaption(caption);
     fadetoblack(true);
     if (editorenabled && haveTrialStart) {
         // A trial run from the editor: back to the level as the editor left it.
@@ -163,6 +166,8 @@ void restartlevel() {
     }
     if (!initlevel()) backToTitle();
 }
+
+void restartlevel() { startAgain("caught"); }
 
 void finishlevel() {
     if (editmode || editorenabled) return;
@@ -238,6 +243,7 @@ void objectiveTestsAfterCrossing() {
 }
 
 void levelmove() {
+    if (paused) return;  // nothing moves, no timer, no entity
     PlayerPos& p = level.player;
 
     float dx = 0, dy = 0;
@@ -288,6 +294,20 @@ void levelmove() {
     }
 }
 
+// R restarts the level as being caught does (without the word "caught"), P
+// pauses and resumes, T shows the level's text again: the interlude screen,
+// left by Space or Return back to play with nothing reset.
+static void quickKey(SDLKey k) {
+    if (k == SDLK_r) {
+        startAgain(nullptr);
+    } else if (k == SDLK_p) {
+        paused = !paused;
+    } else if (k == SDLK_t) {
+        glClearColor(0, 0, 0, 1);
+        gamestate = GS_INTERLUDE;
+    }
+}
+
 void levelinput() {
     PlayerPos& p = level.player;
     if (event.type == SDL_KEYDOWN) {
@@ -311,10 +331,19 @@ void levelinput() {
                 if (editorenabled) {
                     editorHooks.keyUp();
                 } else {
+                    // With the play keys, the level list stands on the level
+                    // just left, so a retry is one key.
+                    if (QUICKKEYS) curtitleselection3 = curlevel;
+                    paused = false;
                     fadetoblack(false);
                     wantquit = true;
                     gamestate = GS_TITLE;
                 }
+                break;
+            case SDLK_r:
+            case SDLK_p:
+            case SDLK_t:
+                if (QUICKKEYS && !editmode) quickKey(event.key.keysym.sym);
                 break;
             case SDLK_TAB:
                 if (editorenabled) editorHooks.keyUp();

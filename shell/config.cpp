@@ -16,6 +16,7 @@ bool C_FULLSCREEN = true;
 float C_MAXDEPTH = 500;
 float C_MAXREALDEPTH = 50;
 bool C_HUD = false;
+bool C_QUICKKEYS = false;
 
 namespace {
 
@@ -58,6 +59,7 @@ void load_config_vars() {
     C_MAXDEPTH = (float)globalInt(L, "maxdepth");
     C_MAXREALDEPTH = (float)globalInt(L, "maxrealdepth");
     C_HUD = globalBool(L, "hud");
+    C_QUICKKEYS = globalBool(L, "quickkeys");
     lua_close(L);
 }
 
@@ -67,3 +69,4 @@ bool getfullscreen() { return C_FULLSCREEN; }
 float getmaxdepth() { return C_MAXDEPTH; }
 float getmaxrealdepth() { return C_MAXREALDEPTH; }
 bool gethud() { return C_HUD; }
+bool getquickkeys() { return C_QUICKKEYS; }

@@ -7,6 +7,7 @@ extern bool C_FULLSCREEN;
 extern float C_MAXDEPTH;
 extern float C_MAXREALDEPTH;
 extern bool C_HUD;
+extern bool C_QUICKKEYS;
 
 void load_config_vars();
 int getscreenwidth();
@@ -16,3 +17,5 @@ float getmaxdepth();
 float getmaxrealdepth();
 // hud: the head-up display in play; off when absent.
 bool gethud();
+// quickkeys: R, P and T in play; off when absent.
+bool getquickkeys();

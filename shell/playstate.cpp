@@ -10,3 +10,6 @@ int curlevel = 0;
 int episodecount = 0;
 bool editmode = false;
 bool editorenabled = false;
+
+bool QUICKKEYS = false;
+bool paused = false;

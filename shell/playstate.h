@@ -37,3 +37,9 @@ extern int episodecount;  // levels in curchapter
 // level start, toggled by the editor's Tab and Escape.
 extern bool editmode;
 extern bool editorenabled;
+
+// ---- The play keys beyond the arrows and Escape (the quickkeys setting) ----
+// QUICKKEYS is written once by start-up. paused: play stands still (the P
+// key); cleared by every level start.
+extern bool QUICKKEYS;
+extern bool paused;
