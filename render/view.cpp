@@ -5,3 +5,4 @@ int SCREEN_HEIGHT = 480;
 bool FULLSCREEN = true;
 float MAXDEPTH = 500;
 float MAXREALDEPTH = 30;
+bool KEEPASPECT = false;

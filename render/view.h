@@ -9,3 +9,7 @@ extern bool FULLSCREEN;
 // recursion (no deeper than the modelview matrix stack allows).
 extern float MAXDEPTH;
 extern float MAXREALDEPTH;
+// The play view keeps the level's proportions: one unit is as many pixels
+// across as down, and the longer window axis shows more of the level.
+// Off, the view stretches over the whole window on both axes.
+extern bool KEEPASPECT;

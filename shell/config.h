@@ -6,6 +6,10 @@ extern int C_SCREEN_HEIGHT;
 extern bool C_FULLSCREEN;
 extern float C_MAXDEPTH;
 extern float C_MAXREALDEPTH;
+// Optional keys: absent, the game draws and sounds as it always has.
+extern bool C_KEEPASPECT;
+extern float C_MUSICVOLUME;
+extern float C_SOUNDVOLUME;
 
 void load_config_vars();
 int getscreenwidth();
@@ -13,3 +17,7 @@ int getscreenheight();
 bool getfullscreen();
 float getmaxdepth();
 float getmaxrealdepth();
+bool getkeepaspect();
+// 0 to 100 when in range; NaN when the key holds something that is not a number.
+float getmusicvolume();
+float getsoundvolume();
