@@ -25,33 +25,11 @@ namespace {
 
 const int SQUARE = 0;  // shape 0: four equal sides, corners on the axes
 
-struct Box {
-    int left = 1 << 30, right = -1, bottom = 1 << 30, top = -1;
-    int width() const { return right - left + 1; }
-    int height() const { return top - bottom + 1; }
-};
-
-// The pixels that are not the background, framed.
-Box drawnBox(const Image& img) {
-    Box b;
-    for (int y = 0; y < img.height; ++y)
-        for (int x = 0; x < img.width; ++x) {
-            const uint8_t* p = img.at(x, y);
-            if (p[0] == 0 && p[1] == 0 && p[2] == 0) continue;
-            const int up = img.height - 1 - y;  // rows of the image run downward
-            b.left = std::min(b.left, x);
-            b.right = std::max(b.right, x);
-            b.bottom = std::min(b.bottom, up);
-            b.top = std::max(b.top, up);
-        }
-    return b;
-}
-
 // Where the square's corners land, from the geometry: the view turns the
 // player's heading up and scales by the player's scale; keepaspect then
 // shrinks the longer window axis to the shorter one's pixels per unit, so the
 // shorter axis keeps the scale it has without the setting.
-Box expectedBox(int w, int h, float angle, float scale) {
+PixelBox expectedBox(int w, int h, float angle, float scale) {
     const float kx = w > h ? (float)h / w : 1, ky = h > w ? (float)w / h : 1;
     const float turn = (float)M_PI / 2 - angle;
     float lo[2] = {1e9f, 1e9f}, hi[2] = {-1e9f, -1e9f};
@@ -62,7 +40,7 @@ Box expectedBox(int w, int h, float angle, float scale) {
         lo[0] = std::min(lo[0], vx), hi[0] = std::max(hi[0], vx);
         lo[1] = std::min(lo[1], vy), hi[1] = std::max(hi[1], vy);
     }
-    Box b;
+    PixelBox b;
     b.left = (int)std::lround((lo[0] + 1) * 0.5f * w);
     b.right = (int)std::lround((hi[0] + 1) * 0.5f * w) - 1;
     b.bottom = (int)std::lround((lo[1] + 1) * 0.5f * h);
@@ -96,8 +74,8 @@ const SquareCase SQUARE_CASES[] = {
 TEST(KeepAspect, SquareRoomIsSquareAtAnyWindowSizeAndHeading) {
     for (const SquareCase& c : SQUARE_CASES) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " heading " + std::to_string(c.angle));
-        Box got = drawnBox(squareRoomFrame(c.w, c.h, c.angle, true));
-        Box want = expectedBox(c.w, c.h, c.angle, 0.5f);
+        PixelBox got = drawnBox(squareRoomFrame(c.w, c.h, c.angle, true));
+        PixelBox want = expectedBox(c.w, c.h, c.angle, 0.5f);
         EXPECT_LE(std::abs(got.width() - got.height()), 1) << got.width() << " by " << got.height();
         EXPECT_LE(std::abs(got.left - want.left), 1);
         EXPECT_LE(std::abs(got.right - want.right), 1);

@@ -100,10 +100,11 @@ TEST_F(RenderTool, PictureMatchesTheGamesFrame) {
     sampleLevel();
     const std::string file = dir + "/1.dat";
     ASSERT_TRUE(saveLevelFile(file, level));
-    const struct { std::string options; float maxdepth, maxrealdepth; } cases[] = {
-        {"", 500, 50},
-        {"--maxrealdepth 1", 500, 1},
-        {"--maxdepth 3 --size 640x480", 3, 50},
+    const struct { std::string options; float maxdepth, maxrealdepth; bool keepaspect; } cases[] = {
+        {"", 500, 50, false},
+        {"--maxrealdepth 1", 500, 1, false},
+        {"--maxdepth 3 --size 640x480", 3, 50, false},
+        {"--keepaspect", 500, 50, true},
     };
     Image first;
     for (const auto& c : cases) {
@@ -111,7 +112,9 @@ TEST_F(RenderTool, PictureMatchesTheGamesFrame) {
         std::string err;
         const std::string out = dir + "/out.png";
         ASSERT_EQ(run("'" + file + "' '" + out + "' " + c.options, err), 0) << err;
+        KEEPASPECT = c.keepaspect;
         Image tool, game = gameFrame(file, c.maxdepth, c.maxrealdepth);
+        KEEPASPECT = false;
         std::string why;
         ASSERT_TRUE(readPng(out, tool, &why)) << why;
         EXPECT_EQ(tool.width, 640);
@@ -143,6 +146,31 @@ TEST_F(RenderTool, SizeOption) {
     ASSERT_TRUE(readPng(out, img));
     EXPECT_EQ(img.width, 200);
     EXPECT_EQ(img.height, 150);
+}
+
+// With --keepaspect a square room is square in the picture whatever its size
+// and the player's heading; without it the room stretches with the picture.
+TEST_F(RenderTool, KeepAspectOptionDrawsTrueShapes) {
+    beginFixtureLevel({0});  // shape 0: four equal sides
+    level.player.angle = 0.6f;
+    finishFixtureLevel();
+    const std::string file = dir + "/1.dat", out = dir + "/square.png";
+    ASSERT_TRUE(saveLevelFile(file, level));
+    for (const char* size : {"640x480", "1280x720", "1920x1080", "600x900"}) {
+        for (bool keep : {true, false}) {
+            SCOPED_TRACE(std::string(size) + (keep ? " --keepaspect" : ""));
+            std::string err;
+            ASSERT_EQ(run("'" + file + "' '" + out + "' --size " + size + (keep ? " --keepaspect" : ""), err), 0)
+                << err;
+            Image img;
+            ASSERT_TRUE(readPng(out, img));
+            const PixelBox box = drawnBox(img);
+            if (keep)
+                EXPECT_LE(std::abs(box.width() - box.height()), 1) << box.width() << " by " << box.height();
+            else
+                EXPECT_GT(std::abs(box.width() - box.height()), 20) << box.width() << " by " << box.height();
+        }
+    }
 }
 
 TEST_F(RenderTool, BadInvocationsSayWhyAndWriteNothing) {

@@ -86,3 +86,18 @@ bool colourNear(float nx, float ny, const RGB& c, int radius) {
             if (near(readPixel(px + dx, py + dy), c)) return true;
     return false;
 }
+
+PixelBox drawnBox(const Image& img) {
+    PixelBox b;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            const uint8_t* p = img.at(x, y);
+            if (p[0] == 0 && p[1] == 0 && p[2] == 0) continue;
+            const int up = img.height - 1 - y;  // the picture's rows run downward
+            b.left = std::min(b.left, x);
+            b.right = std::max(b.right, x);
+            b.bottom = std::min(b.bottom, up);
+            b.top = std::max(b.top, up);
+        }
+    return b;
+}

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "render/screenshot.h"
 #include "support/glcontext.h"
 
 // Colours of fixture levels: far apart, so a pixel tells which one it is.
@@ -26,3 +27,13 @@ void viewToNdc(float x, float y, float& nx, float& ny);
 RGB pixelAtRoomPoint(float x, float y);
 // True when any pixel within `radius` pixels of the point has colour c.
 bool colourNear(float nx, float ny, const RGB& c, int radius = 1);
+
+// A frame around pixels, in window pixels from the lower-left corner (edges
+// included).
+struct PixelBox {
+    int left = 1 << 30, right = -1, bottom = 1 << 30, top = -1;
+    int width() const { return right - left + 1; }
+    int height() const { return top - bottom + 1; }
+};
+// The frame around every pixel of img that is not black (the fixture background).
+PixelBox drawnBox(const Image& img);
