@@ -52,28 +52,6 @@ protected:
     }
 };
 
-// Two rooms through an odd portal, a mirror, entities and an explore
-// objective, so that the picture holds both colour pairs and figures.
-void sampleLevel() {
-    beginFixtureLevel({15, 0, 14});
-    glue(0, 0, 1, 2, false);
-    glue(0, 3, 2, 0, true);
-    glue(2, 2, 2, 2, false);
-    glue(1, 1, 1, 3, true);
-    level.entityData.entities[1] = Entity{1, 0.01f, 0.3f, -0.2f, 0, 0, 0, 0};
-    level.entityData.entities[2] = Entity{8, 0, 0, 0, 0, 0, 0, 0};
-    level.entityData.entities[0] = Entity{3, 0.02f, -0.5f, 0.2f, 0.5f, 0.3f, 0, 0};
-    level.params.explore = true;
-    level.params.exploreCount = 2;
-    level.player.x = 0.1f;
-    level.player.y = -0.2f;
-    level.player.angle = 1.2f;
-    level.player.scale = 0.35f;
-    level.colours.roomTransparency = level.colours.edgeTransparency = true;
-    level.colours.background[2] = 0.25f;
-    finishFixtureLevel();
-    level.text = "a sample";
-}
 
 // The frame the game draws for the level file, as the tool prepares it.
 Image gameFrame(const std::string& file, float maxdepth, float maxrealdepth) {
@@ -97,7 +75,7 @@ long differingPixels(const Image& a, const Image& b) {
 }
 
 TEST_F(RenderTool, PictureMatchesTheGamesFrame) {
-    sampleLevel();
+    sampleFixtureLevel();
     const std::string file = dir + "/1.dat";
     ASSERT_TRUE(saveLevelFile(file, level));
     const struct { std::string options; float maxdepth, maxrealdepth; bool keepaspect; } cases[] = {
@@ -137,7 +115,7 @@ TEST_F(RenderTool, PictureMatchesTheGamesFrame) {
 }
 
 TEST_F(RenderTool, SizeOption) {
-    sampleLevel();
+    sampleFixtureLevel();
     const std::string file = dir + "/1.dat", out = dir + "/small.png";
     ASSERT_TRUE(saveLevelFile(file, level));
     std::string err;
@@ -174,7 +152,7 @@ TEST_F(RenderTool, KeepAspectOptionDrawsTrueShapes) {
 }
 
 TEST_F(RenderTool, BadInvocationsSayWhyAndWriteNothing) {
-    sampleLevel();
+    sampleFixtureLevel();
     const std::string file = dir + "/1.dat", out = dir + "/out.png";
     ASSERT_TRUE(saveLevelFile(file, level));
     {

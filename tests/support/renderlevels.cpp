@@ -101,3 +101,24 @@ PixelBox drawnBox(const Image& img) {
         }
     return b;
 }
+
+void sampleFixtureLevel() {
+    beginFixtureLevel({15, 0, 14});
+    glue(0, 0, 1, 2, false);
+    glue(0, 3, 2, 0, true);
+    glue(2, 2, 2, 2, false);
+    glue(1, 1, 1, 3, true);
+    level.entityData.entities[1] = Entity{1, 0.01f, 0.3f, -0.2f, 0, 0, 0, 0};
+    level.entityData.entities[2] = Entity{8, 0, 0, 0, 0, 0, 0, 0};
+    level.entityData.entities[0] = Entity{3, 0.02f, -0.5f, 0.2f, 0.5f, 0.3f, 0, 0};
+    level.params.explore = true;
+    level.params.exploreCount = 2;
+    level.player.x = 0.1f;
+    level.player.y = -0.2f;
+    level.player.angle = 1.2f;
+    level.player.scale = 0.35f;
+    level.colours.roomTransparency = level.colours.edgeTransparency = true;
+    level.colours.background[2] = 0.25f;
+    finishFixtureLevel();
+    level.text = "a sample";
+}

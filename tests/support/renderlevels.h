@@ -20,6 +20,10 @@ void glue(int r, int j, int s, int k, bool even, bool opaque = false);
 // Derived tables and lists, as a level start builds them; clear colour = background.
 void finishFixtureLevel();
 
+// Three rooms through an odd portal, a mirror, entities, faded copies and an
+// explore objective, so that a frame holds both colour pairs and figures.
+void sampleFixtureLevel();
+
 // Levelshow's view of a room-0 point for the player as beginFixtureLevel leaves
 // it (origin, heading up): scale and, for a mirrored player, x negated.
 void viewToNdc(float x, float y, float& nx, float& ny);
