@@ -278,6 +278,11 @@ bool init() {
     SCREEN_HEIGHT = wanted.height;
     MAXDEPTH = wanted.maxdepth;
     MAXREALDEPTH = wanted.maxrealdepth;
+    KEEPASPECT = getkeepaspect();
+    VolumeSettings volumes{getmusicvolume(), getsoundvolume()};
+    for (const std::string& line : bringVolumesIntoRange(volumes)) fprintf(stderr, "%s\n", line.c_str());
+    MUSICVOLUME = volumes.music;
+    SOUNDVOLUME = volumes.sound;
 
     // Key events carry the typed character (chapter names, prelude text).
     SDL_EnableUNICODE(1);

@@ -47,6 +47,16 @@ bool edgeOf(int r, int j) { return j >= 0 && j < shapesize[level.rooms[r].shape]
 
 float degrees(float radians) { return (float)(radians * RAD_TO_DEG); }
 
+// With KEEPASPECT, squeezes the longer window axis so that a unit spans as
+// many pixels across as down; the shorter axis keeps the -1..1 it always had.
+void keepAspect() {
+    if (!KEEPASPECT || SCREEN_WIDTH <= 0 || SCREEN_HEIGHT <= 0 || SCREEN_WIDTH == SCREEN_HEIGHT) return;
+    if (SCREEN_WIDTH > SCREEN_HEIGHT)
+        glScalef((float)SCREEN_HEIGHT / SCREEN_WIDTH, 1, 1);
+    else
+        glScalef(1, (float)SCREEN_WIDTH / SCREEN_HEIGHT, 1);
+}
+
 void headingLine() {
     const PlayerPos& p = level.player;
     glBegin(GL_LINES);
@@ -96,6 +106,7 @@ void levelshow() {
     ++roomsDrawnLastFrame;
 
     // View: the player at the origin, heading up, magnified by its scale.
+    keepAspect();
     glScalef(p.scale, p.scale, 1);
     if (!p.parity) glMultMatrixf(flip_x);
     glRotatef((float)(-p.angle * RAD_TO_DEG + 90.0), 0, 0, 1);

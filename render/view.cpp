@@ -6,3 +6,4 @@ bool FULLSCREEN = true;
 float MAXDEPTH = 500;
 float MAXREALDEPTH = 30;
 bool HUD = false;
+bool KEEPASPECT = false;

@@ -11,3 +11,7 @@ extern float MAXDEPTH;
 extern float MAXREALDEPTH;
 // The head-up display of play (render/hud.h) and the wider heading mark.
 extern bool HUD;
+// The play view keeps the level's proportions: one unit is as many pixels
+// across as down, and the longer window axis shows more of the level.
+// Off, the view stretches over the whole window on both axes.
+extern bool KEEPASPECT;

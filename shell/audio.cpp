@@ -23,6 +23,12 @@ static Mix_Chunk* blip1 = nullptr;
 static int channelindex = 0;
 static float volume = 1.0f;
 
+float MUSICVOLUME = 100;
+float SOUNDVOLUME = 100;
+
+// A share of full volume as a mixer volume (0 to MIX_MAX_VOLUME).
+static int mixerVolume(float share) { return (int)std::lround(share * MIX_MAX_VOLUME); }
+
 void ERRCHECK(int result) {
     if (result != AUDIO_OK) {
         std::printf("FMOD error! (%d) %s\n", result, Mix_GetError());
@@ -35,7 +41,7 @@ void ERRCHECK(int result) {
 }
 
 static void applyVolume(float v) {
-    Mix_Volume(MUSIC_CHANNEL, (int)std::lround(v * MIX_MAX_VOLUME));
+    Mix_Volume(MUSIC_CHANNEL, mixerVolume(v * (MUSICVOLUME / 100)));
 }
 
 static void freeTrack() {
@@ -90,6 +96,7 @@ void loadtrack(int n) {
 void playsound(int n) {
     if (n != 0 || !blip1) return;
     // Reusing the channel cuts off whatever it was still playing.
+    Mix_Volume(channelindex, mixerVolume(SOUNDVOLUME / 100));
     Mix_PlayChannel(channelindex, blip1, 0);
     channelindex = (channelindex + 1) % SOUND_CHANNELS;
 }

@@ -28,5 +28,12 @@ enum AudioResult {
 // status 255 unless result is AUDIO_OK. The text is the audio library's own.
 void ERRCHECK(int result);
 
-// The music volume last set, from 0 to 1 (1 after every loadtrack).
+// The music volume last set, from 0 to 1 (1 after every loadtrack). It is a
+// share of MUSICVOLUME: the fades work the same at any setting.
 float musicvolume();
+
+// The player's volumes from the settings, 0 to 100 (100: full volume). The
+// music channel plays at musicvolume() * MUSICVOLUME / 100, the interface
+// sound at SOUNDVOLUME / 100. Written by start-up before initsound.
+extern float MUSICVOLUME;
+extern float SOUNDVOLUME;

@@ -1,6 +1,7 @@
 #include "shell/config.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,6 +18,9 @@ float C_MAXDEPTH = 500;
 float C_MAXREALDEPTH = 50;
 bool C_HUD = false;
 bool C_QUICKKEYS = false;
+bool C_KEEPASPECT = false;
+float C_MUSICVOLUME = 100;
+float C_SOUNDVOLUME = 100;
 
 namespace {
 
@@ -41,6 +45,19 @@ bool globalBool(lua_State* L, const char* name) {
     return v;
 }
 
+// A volume key: absent means full volume (100); a value that is no number
+// reads as NaN, so that the range check can tell it from a number.
+float globalVolume(lua_State* L, const char* name) {
+    lua_getfield(L, LUA_GLOBALSINDEX, name);
+    float v = 100;
+    if (lua_isnumber(L, -1))
+        v = (float)lua_tonumber(L, -1);
+    else if (!lua_isnil(L, -1))
+        v = NAN;
+    lua_pop(L, 1);
+    return v;
+}
+
 }  // namespace
 
 // The settings file is a Lua chunk: whatever globals it leaves behind are the settings.
@@ -60,6 +77,9 @@ void load_config_vars() {
     C_MAXREALDEPTH = (float)globalInt(L, "maxrealdepth");
     C_HUD = globalBool(L, "hud");
     C_QUICKKEYS = globalBool(L, "quickkeys");
+    C_KEEPASPECT = globalBool(L, "keepaspect");
+    C_MUSICVOLUME = globalVolume(L, "musicvolume");
+    C_SOUNDVOLUME = globalVolume(L, "soundvolume");
     lua_close(L);
 }
 
@@ -70,3 +90,6 @@ float getmaxdepth() { return C_MAXDEPTH; }
 float getmaxrealdepth() { return C_MAXREALDEPTH; }
 bool gethud() { return C_HUD; }
 bool getquickkeys() { return C_QUICKKEYS; }
+bool getkeepaspect() { return C_KEEPASPECT; }
+float getmusicvolume() { return C_MUSICVOLUME; }
+float getsoundvolume() { return C_SOUNDVOLUME; }

@@ -8,6 +8,10 @@ extern float C_MAXDEPTH;
 extern float C_MAXREALDEPTH;
 extern bool C_HUD;
 extern bool C_QUICKKEYS;
+// Optional keys: absent, the game draws and sounds as it always has.
+extern bool C_KEEPASPECT;
+extern float C_MUSICVOLUME;
+extern float C_SOUNDVOLUME;
 
 void load_config_vars();
 int getscreenwidth();
@@ -19,3 +23,7 @@ float getmaxrealdepth();
 bool gethud();
 // quickkeys: R, P and T in play; off when absent.
 bool getquickkeys();
+bool getkeepaspect();
+// 0 to 100 when in range; NaN when the key holds something that is not a number.
+float getmusicvolume();
+float getsoundvolume();

@@ -10,6 +10,13 @@ std::string number(float v) {
     return buf;
 }
 
+// A volume as it was written: fractions kept (-0.5 must not read as "-0").
+std::string decimal(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
 }  // namespace
 
 std::vector<std::string> bringIntoRange(WindowSettings& s) {
@@ -35,5 +42,29 @@ std::vector<std::string> bringIntoRange(WindowSettings& s) {
         said.push_back(file + "maxrealdepth " + number(s.maxrealdepth) + " is below 0; using 0");
         s.maxrealdepth = 0;
     }
+    return said;
+}
+
+namespace {
+
+void volumeIntoRange(const char* key, float& v, std::vector<std::string>& said) {
+    const std::string where = std::string("settings/config.txt: ") + key;
+    if (v != v) {
+        said.push_back(where + " is not a number; using " + number(MAX_VOLUME_SETTING));
+        v = MAX_VOLUME_SETTING;
+    } else if (v < 0 || v > MAX_VOLUME_SETTING) {
+        float to = v < 0 ? 0 : MAX_VOLUME_SETTING;
+        said.push_back(where + " " + decimal(v) + " is out of range (0 to " + number(MAX_VOLUME_SETTING) +
+                       "); using " + number(to));
+        v = to;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> bringVolumesIntoRange(VolumeSettings& s) {
+    std::vector<std::string> said;
+    volumeIntoRange("musicvolume", s.music, said);
+    volumeIntoRange("soundvolume", s.sound, said);
     return said;
 }

@@ -23,3 +23,15 @@ struct WindowSettings {
 // matrix stack, applied when GL is up). Values in range, however large, stay:
 // a deep budget only costs frame rate.
 std::vector<std::string> bringIntoRange(WindowSettings& s);
+
+// Music and interface-sound volume, each a share of full volume from 0 to 100.
+constexpr float MAX_VOLUME_SETTING = 100;
+
+struct VolumeSettings {
+    float music, sound;
+};
+
+// Brings each volume into 0..MAX_VOLUME_SETTING and returns one line per
+// volume changed: a number out of range is pinned to the nearer end; NaN (a
+// value that is not a number) becomes full volume, as if the key were absent.
+std::vector<std::string> bringVolumesIntoRange(VolumeSettings& s);

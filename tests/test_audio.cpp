@@ -143,6 +143,42 @@ TEST(Audio, TracksSoundsAndVolume) {
     releasesound();  // a second release is harmless
 }
 
+// The player's volumes scale the mixer's: the music channel after every
+// loadtrack and every fade, the interface sound's channels as they play; the
+// fade level itself (musicvolume()) stays a share of the player's volume.
+TEST(Audio, PlayerVolumesScaleMusicAndSound) {
+    struct Case {
+        float music, sound;
+    } cases[] = {{50, 25}, {0, 0}, {100, 100}, {33, 77.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.music) + " " + std::to_string(c.sound));
+        TempWorkDir tmp;
+        writeSounds({0, 2});
+        MUSICVOLUME = c.music;
+        SOUNDVOLUME = c.sound;
+        auto music = [&](float fade) { return (int)std::lround(fade * c.music / 100 * MIX_MAX_VOLUME); };
+        initsound();
+        EXPECT_EQ(Mix_Volume(MUSIC_CHANNEL, -1), music(1));
+        setvolume(0.5f, true);
+        EXPECT_FLOAT_EQ(musicvolume(), 0.5f);
+        EXPECT_EQ(Mix_Volume(MUSIC_CHANNEL, -1), music(0.5f));
+        setvolume(0.7f, false);  // a fade still never raises it
+        EXPECT_EQ(Mix_Volume(MUSIC_CHANNEL, -1), music(0.5f));
+        setvolume(0.01f, false);
+        EXPECT_FLOAT_EQ(musicvolume(), 0.01f);
+        EXPECT_EQ(Mix_Volume(MUSIC_CHANNEL, -1), music(0.01f));
+        loadtrack(2);
+        EXPECT_FLOAT_EQ(musicvolume(), 1.0f);
+        EXPECT_EQ(Mix_Volume(MUSIC_CHANNEL, -1), music(1));
+        for (int i = 0; i < SOUND_CHANNELS; ++i) {
+            playsound(0);
+            EXPECT_EQ(Mix_Volume(i, -1), (int)std::lround(c.sound / 100 * MIX_MAX_VOLUME)) << i;
+        }
+        releasesound();
+    }
+    MUSICVOLUME = SOUNDVOLUME = 100;
+}
+
 // The title music as the game plays it, recorded by SDL's disk audio driver
 // (the raw mixed output) from the moment the device opens until `played`
 // frames have followed the first sound. Returns interleaved samples and
@@ -191,6 +227,24 @@ static Recording recordTitleMusic(const std::string& file, size_t played) {
     unsetenv("SDL_DISKAUDIOFILE");
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     return r;
+}
+
+// What comes out of the mixer at half the music volume is half as loud.
+TEST(Audio, HalfMusicVolumeRecordsAtHalfAmplitude) {
+    auto peak = [](float setting) {
+        TempWorkDir tmp;
+        writeSounds({0});
+        MUSICVOLUME = setting;
+        Recording r = recordTitleMusic("recording.raw", 22050);
+        MUSICVOLUME = 100;
+        int most = 0;
+        for (size_t f = r.start; f < r.start + 22050 && f * r.channels < r.samples.size(); ++f)
+            most = std::max(most, std::abs((int)r.at(f, 0)));
+        return most;
+    };
+    const int full = peak(100), half = peak(50);
+    ASSERT_GT(full, 1000) << "the music is not playing";
+    EXPECT_NEAR((double)half / full, 0.5, 0.01) << half << " of " << full;
 }
 
 // A track whose length is a multiple of 512 samples ends exactly on a mixer

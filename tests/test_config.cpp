@@ -1,5 +1,6 @@
 // Reading settings/config.txt: a Lua chunk whose globals are the settings.
 #include <climits>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,50 @@ TEST_P(ConfigTable, ReadsGlobalsWithLuaConversions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConfigTable, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The optional keys: absent, they leave the game as it always was (no
+// keepaspect, full volumes). A volume that is no number reads as NaN, for the
+// range check to replace with a message.
+struct OptionalCase {
+    const char* name;
+    const char* lua;
+    bool keepaspect;
+    float music, sound;  // NaN: read as not a number
+};
+
+const OptionalCase kOptional[] = {
+    {"absent", "screenwidth = 640", false, 100, 100},
+    {"all_set", "keepaspect = true\nmusicvolume = 50\nsoundvolume = 25.5", true, 50, 25.5f},
+    {"keepaspect_false", "keepaspect = false", false, 100, 100},
+    {"keepaspect_nil", "keepaspect = nil\nmusicvolume = nil", false, 100, 100},
+    {"zero_volumes", "musicvolume = 0\nsoundvolume = 0", false, 0, 0},
+    {"string_of_digits", "musicvolume = ' 40 '\nsoundvolume = '7.5'", false, 40, 7.5f},
+    {"out_of_range_kept_for_the_check", "musicvolume = -5\nsoundvolume = 1e300", false, -5, INFINITY},
+    {"not_numbers", "musicvolume = 'loud'\nsoundvolume = true", false, NAN, NAN},
+    {"table_and_nan", "musicvolume = {}\nsoundvolume = 0/0", false, NAN, NAN},
+    {"error_keeps_earlier", "keepaspect = true\nmusicvolume = 30\nerror('boom')\nsoundvolume = 3", true, 30, 100},
+};
+
+class OptionalKeys : public ::testing::TestWithParam<OptionalCase> {};
+
+TEST_P(OptionalKeys, ReadWithDefaultsWhenAbsent) {
+    const OptionalCase& c = GetParam();
+    TempGameFolder folder(c.lua, false);
+    ScopedChdir cd(folder.root);
+    C_KEEPASPECT = !c.keepaspect;
+    C_MUSICVOLUME = C_SOUNDVOLUME = 77;
+    load_config_vars();
+    EXPECT_EQ(getkeepaspect(), c.keepaspect);
+    for (auto [got, want] : {std::pair{getmusicvolume(), c.music}, std::pair{getsoundvolume(), c.sound}}) {
+        if (std::isnan(want))
+            EXPECT_TRUE(std::isnan(got)) << got;
+        else
+            EXPECT_EQ(got, want);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OptionalKeys, ::testing::ValuesIn(kOptional),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct LoadFailure {

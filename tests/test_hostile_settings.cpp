@@ -2,7 +2,9 @@
 // brought into range with one line on standard error, and the game runs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include <GL/gl.h>
 
@@ -59,6 +61,41 @@ TEST_P(SettingsRange, BringsIntoRangeAndSaysSo) {
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsRange, ::testing::ValuesIn(RANGE_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct VolumeCase {
+    const char* name;
+    VolumeSettings in, out;
+    std::vector<std::string> said;  // every line printed, in order
+};
+
+const VolumeCase VOLUME_CASES[] = {
+    {"in_range_untouched", {100, 0}, {100, 0}, {}},
+    {"fractions_kept", {50.5f, 0.25f}, {50.5f, 0.25f}, {}},
+    {"negative", {-5, 100}, {0, 100},
+     {"settings/config.txt: musicvolume -5 is out of range (0 to 100); using 0"}},
+    {"small_negative_fraction", {100, -0.5f}, {100, 0},
+     {"settings/config.txt: soundvolume -0.5 is out of range (0 to 100); using 0"}},
+    {"huge", {1e9f, 101}, {100, 100},
+     {"settings/config.txt: musicvolume 1e+09 is out of range (0 to 100); using 100",
+      "settings/config.txt: soundvolume 101 is out of range (0 to 100); using 100"}},
+    {"infinite", {INFINITY, -INFINITY}, {100, 0},
+     {"settings/config.txt: musicvolume inf is out of range (0 to 100); using 100",
+      "settings/config.txt: soundvolume -inf is out of range (0 to 100); using 0"}},
+    {"not_a_number", {NAN, 20}, {100, 20}, {"settings/config.txt: musicvolume is not a number; using 100"}},
+};
+
+class VolumeRange : public ::testing::TestWithParam<VolumeCase> {};
+
+TEST_P(VolumeRange, BringsIntoRangeAndSaysSoOncePerKey) {
+    const VolumeCase& c = GetParam();
+    VolumeSettings s = c.in;
+    EXPECT_EQ(bringVolumesIntoRange(s), c.said);
+    EXPECT_EQ(s.music, c.out.music);
+    EXPECT_EQ(s.sound, c.out.sound);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VolumeRange, ::testing::ValuesIn(VOLUME_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The real game with a hostile settings file: it opens its window at the size
 // it can use, says what it changed, and quits normally.
 struct StartCase {
@@ -80,6 +117,10 @@ const StartCase START_CASES[] = {
     {"missing_keys", "fullscreen = false", 640, 480, "a 0 by 0 window is out of range"},
     {"hostile_depths", "screenwidth = 640\nscreenheight = 480\nfullscreen = false\nmaxdepth = -1e300\nmaxrealdepth = 1e300",
      640, 480, "maxdepth -2147483648 is out of range"},
+    {"negative_music_volume", "screenwidth = 640\nscreenheight = 480\nfullscreen = false\nmaxdepth = 500\nmaxrealdepth = 50\n"
+     "musicvolume = -20\nsoundvolume = 50", 640, 480, "musicvolume -20 is out of range (0 to 100); using 0\n"},
+    {"words_for_a_volume", "screenwidth = 640\nscreenheight = 480\nfullscreen = false\nmaxdepth = 500\nmaxrealdepth = 50\n"
+     "soundvolume = 'loud'", 640, 480, "soundvolume is not a number; using 100\n"},
 };
 
 class HostileStart : public ::testing::TestWithParam<StartCase> {};

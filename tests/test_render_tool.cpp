@@ -52,28 +52,6 @@ protected:
     }
 };
 
-// Two rooms through an odd portal, a mirror, entities and an explore
-// objective, so that the picture holds both colour pairs and figures.
-void sampleLevel() {
-    beginFixtureLevel({15, 0, 14});
-    glue(0, 0, 1, 2, false);
-    glue(0, 3, 2, 0, true);
-    glue(2, 2, 2, 2, false);
-    glue(1, 1, 1, 3, true);
-    level.entityData.entities[1] = Entity{1, 0.01f, 0.3f, -0.2f, 0, 0, 0, 0};
-    level.entityData.entities[2] = Entity{8, 0, 0, 0, 0, 0, 0, 0};
-    level.entityData.entities[0] = Entity{3, 0.02f, -0.5f, 0.2f, 0.5f, 0.3f, 0, 0};
-    level.params.explore = true;
-    level.params.exploreCount = 2;
-    level.player.x = 0.1f;
-    level.player.y = -0.2f;
-    level.player.angle = 1.2f;
-    level.player.scale = 0.35f;
-    level.colours.roomTransparency = level.colours.edgeTransparency = true;
-    level.colours.background[2] = 0.25f;
-    finishFixtureLevel();
-    level.text = "a sample";
-}
 
 // The frame the game draws for the level file, as the tool prepares it.
 Image gameFrame(const std::string& file, float maxdepth, float maxrealdepth) {
@@ -97,13 +75,14 @@ long differingPixels(const Image& a, const Image& b) {
 }
 
 TEST_F(RenderTool, PictureMatchesTheGamesFrame) {
-    sampleLevel();
+    sampleFixtureLevel();
     const std::string file = dir + "/1.dat";
     ASSERT_TRUE(saveLevelFile(file, level));
-    const struct { std::string options; float maxdepth, maxrealdepth; } cases[] = {
-        {"", 500, 50},
-        {"--maxrealdepth 1", 500, 1},
-        {"--maxdepth 3 --size 640x480", 3, 50},
+    const struct { std::string options; float maxdepth, maxrealdepth; bool keepaspect; } cases[] = {
+        {"", 500, 50, false},
+        {"--maxrealdepth 1", 500, 1, false},
+        {"--maxdepth 3 --size 640x480", 3, 50, false},
+        {"--keepaspect", 500, 50, true},
     };
     Image first;
     for (const auto& c : cases) {
@@ -111,7 +90,9 @@ TEST_F(RenderTool, PictureMatchesTheGamesFrame) {
         std::string err;
         const std::string out = dir + "/out.png";
         ASSERT_EQ(run("'" + file + "' '" + out + "' " + c.options, err), 0) << err;
+        KEEPASPECT = c.keepaspect;
         Image tool, game = gameFrame(file, c.maxdepth, c.maxrealdepth);
+        KEEPASPECT = false;
         std::string why;
         ASSERT_TRUE(readPng(out, tool, &why)) << why;
         EXPECT_EQ(tool.width, 640);
@@ -134,7 +115,7 @@ TEST_F(RenderTool, PictureMatchesTheGamesFrame) {
 }
 
 TEST_F(RenderTool, SizeOption) {
-    sampleLevel();
+    sampleFixtureLevel();
     const std::string file = dir + "/1.dat", out = dir + "/small.png";
     ASSERT_TRUE(saveLevelFile(file, level));
     std::string err;
@@ -145,8 +126,33 @@ TEST_F(RenderTool, SizeOption) {
     EXPECT_EQ(img.height, 150);
 }
 
+// With --keepaspect a square room is square in the picture whatever its size
+// and the player's heading; without it the room stretches with the picture.
+TEST_F(RenderTool, KeepAspectOptionDrawsTrueShapes) {
+    beginFixtureLevel({0});  // shape 0: four equal sides
+    level.player.angle = 0.6f;
+    finishFixtureLevel();
+    const std::string file = dir + "/1.dat", out = dir + "/square.png";
+    ASSERT_TRUE(saveLevelFile(file, level));
+    for (const char* size : {"640x480", "1280x720", "1920x1080", "600x900"}) {
+        for (bool keep : {true, false}) {
+            SCOPED_TRACE(std::string(size) + (keep ? " --keepaspect" : ""));
+            std::string err;
+            ASSERT_EQ(run("'" + file + "' '" + out + "' --size " + size + (keep ? " --keepaspect" : ""), err), 0)
+                << err;
+            Image img;
+            ASSERT_TRUE(readPng(out, img));
+            const PixelBox box = drawnBox(img);
+            if (keep)
+                EXPECT_LE(std::abs(box.width() - box.height()), 1) << box.width() << " by " << box.height();
+            else
+                EXPECT_GT(std::abs(box.width() - box.height()), 20) << box.width() << " by " << box.height();
+        }
+    }
+}
+
 TEST_F(RenderTool, BadInvocationsSayWhyAndWriteNothing) {
-    sampleLevel();
+    sampleFixtureLevel();
     const std::string file = dir + "/1.dat", out = dir + "/out.png";
     ASSERT_TRUE(saveLevelFile(file, level));
     {

@@ -27,6 +27,15 @@ bool openTestWindow(int w, int h) {
     return true;
 }
 
+bool openTestWindowSized(int w, int h) {
+    if (windowOpen && SCREEN_WIDTH == w && SCREEN_HEIGHT == h) return true;
+    if (windowOpen) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        windowOpen = false;
+    }
+    return openTestWindow(w, h);
+}
+
 RGB readPixel(int x, int y) {
     float px[3] = {0, 0, 0};
     // The default read buffer is where drawing goes. (sdl12-compat backs the

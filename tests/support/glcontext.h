@@ -7,6 +7,10 @@
 // identity matrices, the shape display lists) as start-up does. Returns false
 // when no display is available.
 bool openTestWindow(int w = 640, int h = 480);
+// Makes the test window w x h: a window of another size is closed first, and
+// its GL context with it, so the game's GL state is set up again in the new one
+// (display lists built before are gone; a fixture level must be finished again).
+bool openTestWindowSized(int w, int h);
 
 struct RGB {
     float r, g, b;

@@ -86,3 +86,39 @@ bool colourNear(float nx, float ny, const RGB& c, int radius) {
             if (near(readPixel(px + dx, py + dy), c)) return true;
     return false;
 }
+
+PixelBox drawnBox(const Image& img) {
+    PixelBox b;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            const uint8_t* p = img.at(x, y);
+            if (p[0] == 0 && p[1] == 0 && p[2] == 0) continue;
+            const int up = img.height - 1 - y;  // the picture's rows run downward
+            b.left = std::min(b.left, x);
+            b.right = std::max(b.right, x);
+            b.bottom = std::min(b.bottom, up);
+            b.top = std::max(b.top, up);
+        }
+    return b;
+}
+
+void sampleFixtureLevel() {
+    beginFixtureLevel({15, 0, 14});
+    glue(0, 0, 1, 2, false);
+    glue(0, 3, 2, 0, true);
+    glue(2, 2, 2, 2, false);
+    glue(1, 1, 1, 3, true);
+    level.entityData.entities[1] = Entity{1, 0.01f, 0.3f, -0.2f, 0, 0, 0, 0};
+    level.entityData.entities[2] = Entity{8, 0, 0, 0, 0, 0, 0, 0};
+    level.entityData.entities[0] = Entity{3, 0.02f, -0.5f, 0.2f, 0.5f, 0.3f, 0, 0};
+    level.params.explore = true;
+    level.params.exploreCount = 2;
+    level.player.x = 0.1f;
+    level.player.y = -0.2f;
+    level.player.angle = 1.2f;
+    level.player.scale = 0.35f;
+    level.colours.roomTransparency = level.colours.edgeTransparency = true;
+    level.colours.background[2] = 0.25f;
+    finishFixtureLevel();
+    level.text = "a sample";
+}

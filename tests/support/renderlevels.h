@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "render/screenshot.h"
 #include "support/glcontext.h"
 
 // Colours of fixture levels: far apart, so a pixel tells which one it is.
@@ -19,6 +20,10 @@ void glue(int r, int j, int s, int k, bool even, bool opaque = false);
 // Derived tables and lists, as a level start builds them; clear colour = background.
 void finishFixtureLevel();
 
+// Three rooms through an odd portal, a mirror, entities, faded copies and an
+// explore objective, so that a frame holds both colour pairs and figures.
+void sampleFixtureLevel();
+
 // Levelshow's view of a room-0 point for the player as beginFixtureLevel leaves
 // it (origin, heading up): scale and, for a mirrored player, x negated.
 void viewToNdc(float x, float y, float& nx, float& ny);
@@ -26,3 +31,13 @@ void viewToNdc(float x, float y, float& nx, float& ny);
 RGB pixelAtRoomPoint(float x, float y);
 // True when any pixel within `radius` pixels of the point has colour c.
 bool colourNear(float nx, float ny, const RGB& c, int radius = 1);
+
+// A frame around pixels, in window pixels from the lower-left corner (edges
+// included).
+struct PixelBox {
+    int left = 1 << 30, right = -1, bottom = 1 << 30, top = -1;
+    int width() const { return right - left + 1; }
+    int height() const { return top - bottom + 1; }
+};
+// The frame around every pixel of img that is not black (the fixture background).
+PixelBox drawnBox(const Image& img);

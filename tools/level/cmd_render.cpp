@@ -20,7 +20,7 @@
 
 namespace {
 
-const char* const USAGE = "render FILE OUT.png [--size WxH] [--maxdepth N] [--maxrealdepth N]";
+const char* const USAGE = "render FILE OUT.png [--size WxH] [--maxdepth N] [--maxrealdepth N] [--keepaspect]";
 const int MAX_SIDE = 8192;
 
 int usageError(const std::string& why) {
@@ -67,9 +67,13 @@ int renderCommand(const std::vector<std::string>& args) {
     std::string in, out;
     int w = 640, h = 480;
     float maxdepth = 500, maxrealdepth = 50;
+    bool keepaspect = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--size" || a == "--maxdepth" || a == "--maxrealdepth") {
+        if (a == "--keepaspect") {
+            // As the game draws with keepaspect = true: true shapes at any picture size.
+            keepaspect = true;
+        } else if (a == "--size" || a == "--maxdepth" || a == "--maxrealdepth") {
             if (i + 1 >= args.size()) return usageError(a + " needs a value");
             const std::string& v = args[++i];
             if (a == "--size") {
@@ -95,6 +99,7 @@ int renderCommand(const std::vector<std::string>& args) {
 
     MAXDEPTH = maxdepth;
     MAXREALDEPTH = maxrealdepth;
+    KEEPASPECT = keepaspect;
     if (!openWindow(w, h)) {
         fprintf(stderr, "lumenfold-level render: cannot open a GL window (%s)\n", SDL_GetError());
         SDL_Quit();
