@@ -108,6 +108,24 @@ void moveLaser(Entity& e, int room) {
 
 }  // namespace
 
+bool furnitureWinsAt(const Entity& e, float x, float y, float scale, bool parity) {
+    switch (e.type) {
+    case EndTable:
+        return lengthsq(x - e.x, y - e.y) < furnitureReachSq && !parity;
+    case Bedroom2:
+        // Near the bed at a fixed point of the room; the entity's own position is unused.
+        return lengthsq(x - 0.0f, y - (-3.0f)) < furnitureReachSq && !parity;
+    case EndFlower: {
+        const bool near = lengthsq(x - e.x, y - e.y) < 0.16f;
+        return scale >= (near ? 0.4f : 0.6f);
+    }
+    default:
+        return false;
+    }
+}
+
+bool parityFigureWinsMirrored(const Entity& e) { return e.x2 < 5; }
+
 void moveEntity(Entity& e, int room) {
     const PlayerPos& p = level.player;
 
@@ -135,7 +153,7 @@ void moveEntity(Entity& e, int room) {
             if (chaseStep(e) < e.speed) {
                 if (p.parity)
                     entityCatches();
-                else if (e.x2 < 5)
+                else if (parityFigureWinsMirrored(e))
                     entityWins();
             }
             break;
@@ -144,17 +162,10 @@ void moveEntity(Entity& e, int room) {
             moveLaser(e, room);
             break;
         case EndTable:
-            if (lengthsq(p.x - e.x, p.y - e.y) < furnitureReachSq && !p.parity) entityWins();
-            break;
         case Bedroom2:
-            // Near the bed at a fixed point of the room; the entity's own position is unused.
-            if (lengthsq(p.x - 0.0f, p.y - (-3.0f)) < furnitureReachSq && !p.parity) entityWins();
+        case EndFlower:
+            if (furnitureWinsAt(e, p.x, p.y, p.scale, p.parity)) entityWins();
             break;
-        case EndFlower: {
-            const bool near = lengthsq(p.x - e.x, p.y - e.y) < 0.16f;
-            if (p.scale >= (near ? 0.4f : 0.6f)) entityWins();
-            break;
-        }
         default:
             break;  // tables, bedrooms, bathrooms and type 13 only stand there
     }

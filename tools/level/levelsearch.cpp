@@ -271,34 +271,28 @@ std::vector<std::string> checkLevel(const LevelState& l, std::string* summary) {
             if (!how.empty()) break;
             if (n.room >= (int)l.entityData.entities.size()) continue;
             const Entity& e = l.entityData.entities[n.room];
-            float ox = 0, oy = 0;
             switch (e.type) {
             case Doctor:
             case BigDoctor:
                 if (e.speed > 0) how = "a doctor";
                 break;
             case ParityChaser:
-                if (e.x2 < 5 && !n.parity && e.speed > 0) how = "a parity figure met mirrored";
+                if (parityFigureWinsMirrored(e) && !n.parity && e.speed > 0) how = "a parity figure met mirrored";
                 break;
             case EndTable:
-                ox = e.x;
-                oy = e.y;
-                // fall through
-            case Bedroom2:
-                if (e.type == Bedroom2) oy = -3;
-                if (!n.parity) {
-                    // some point of the room (its origin or a vertex) near enough
-                    int s = l.rooms[n.room].shape;
-                    bool nearEnough = (ox * ox + oy * oy) < furnitureReachSq;
-                    for (int k = 0; k < shapesize[s] && !nearEnough; ++k) {
-                        float dx = shapeX(s, k) - ox, dy = shapeY(s, k) - oy;
-                        nearEnough = dx * dx + dy * dy < furnitureReachSq;
-                    }
-                    if (nearEnough) how = e.type == EndTable ? "the table, mirrored" : "the bedroom, mirrored";
-                }
+            case Bedroom2: {
+                // some point of the room (its origin or a vertex) near enough
+                int s = l.rooms[n.room].shape;
+                bool wins = furnitureWinsAt(e, 0, 0, n.scale, n.parity);
+                for (int k = 0; k < shapesize[s] && !wins; ++k)
+                    wins = furnitureWinsAt(e, shapeX(s, k), shapeY(s, k), n.scale, n.parity);
+                if (wins) how = e.type == EndTable ? "the table, mirrored" : "the bedroom, mirrored";
                 break;
+            }
             case EndFlower:
-                if (n.scale >= 0.6f || (n.scale >= 0.4f && insideRoom(l, n.room, e.x, e.y)))
+                // anywhere away from the flower, or beside it when it stands in the room
+                if (furnitureWinsAt(e, e.x + 1, e.y, n.scale, n.parity) ||
+                    (insideRoom(l, n.room, e.x, e.y) && furnitureWinsAt(e, e.x, e.y, n.scale, n.parity)))
                     how = "the flower, grown large";
                 break;
             default:
