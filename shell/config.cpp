@@ -45,6 +45,20 @@ bool globalBool(lua_State* L, const char* name) {
     return v;
 }
 
+// A switch of the additions (hud, quickkeys, keepaspect): absent means off; a
+// value that is neither true nor false is said on standard error and counts
+// as off.
+bool globalSwitch(lua_State* L, const char* name) {
+    lua_getfield(L, LUA_GLOBALSINDEX, name);
+    bool v = false;
+    if (lua_isboolean(L, -1))
+        v = lua_toboolean(L, -1) != 0;
+    else if (!lua_isnil(L, -1))
+        fprintf(stderr, "settings/config.txt: %s is neither true nor false; using false\n", name);
+    lua_pop(L, 1);
+    return v;
+}
+
 // A volume key: absent means full volume (100); a value that is no number
 // reads as NaN, so that the range check can tell it from a number.
 float globalVolume(lua_State* L, const char* name) {
@@ -75,9 +89,9 @@ void load_config_vars() {
     C_FULLSCREEN = globalBool(L, "fullscreen");
     C_MAXDEPTH = (float)globalInt(L, "maxdepth");
     C_MAXREALDEPTH = (float)globalInt(L, "maxrealdepth");
-    C_HUD = globalBool(L, "hud");
-    C_QUICKKEYS = globalBool(L, "quickkeys");
-    C_KEEPASPECT = globalBool(L, "keepaspect");
+    C_HUD = globalSwitch(L, "hud");
+    C_QUICKKEYS = globalSwitch(L, "quickkeys");
+    C_KEEPASPECT = globalSwitch(L, "keepaspect");
     C_MUSICVOLUME = globalVolume(L, "musicvolume");
     C_SOUNDVOLUME = globalVolume(L, "soundvolume");
     lua_close(L);

@@ -129,13 +129,14 @@ const LoadFailure kFailures[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, ConfigLoadFailure, ::testing::ValuesIn(kFailures),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The head-up display: off unless the file turns it on, read as fullscreen is.
-TEST(ConfigHud, ReadAsALuaTruthValueAndOffWhenAbsent) {
+// The switches of the additions: off unless the file turns them on; anything
+// but true or false is said once and counts as off.
+TEST(ConfigHud, OnOnlyWhenTrueAndOffWhenAbsent) {
     const struct {
         const char* lua;
         bool hud;
     } cases[] = {{"", false},           {"hud = true", true},   {"hud = false", false},
-                 {"hud = nil", false},  {"hud = 0", true},      {"hud = 'off'", true},
+                 {"hud = nil", false},  {"hud = 0", false},     {"hud = 'off'", false},
                  {"hud = true\nerror('boom')", true}, {"error('boom')\nhud = true", false}};
     for (const auto& c : cases) {
         TempGameFolder folder(configText() + c.lua, false);
@@ -146,6 +147,21 @@ TEST(ConfigHud, ReadAsALuaTruthValueAndOffWhenAbsent) {
         // The five settings it joins read as before.
         EXPECT_EQ(getscreenwidth(), 640) << c.lua;
     }
+}
+
+// Each switch given something else than true or false says so in one line.
+TEST(ConfigSwitches, OtherValuesAreSaidOnceAndCountAsOff) {
+    TempGameFolder folder(configText() + "hud = 'yes'\nquickkeys = 1\nkeepaspect = {}", false);
+    ScopedChdir cd(folder.root);
+    C_HUD = C_QUICKKEYS = C_KEEPASPECT = true;
+    testing::internal::CaptureStderr();
+    load_config_vars();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(gethud() || getquickkeys() || getkeepaspect());
+    EXPECT_EQ(err,
+              "settings/config.txt: hud is neither true nor false; using false\n"
+              "settings/config.txt: quickkeys is neither true nor false; using false\n"
+              "settings/config.txt: keepaspect is neither true nor false; using false\n");
 }
 
 }  // namespace
