@@ -141,3 +141,58 @@ TEST(ProgressEndToEnd, MissingTitleMusicEndsTheGame) {
 }
 
 }  // namespace
+
+// The play keys of the quickkeys setting, by keys in the real game: T shows the
+// text and Space goes back, R brings back the level's interlude, and while P
+// holds play still walking changes nothing on screen.
+TEST(ProgressEndToEnd, QuickKeysInARealLevel) {
+    TempGameFolder folder(configText(W, H) + "\nquickkeys = true\n");
+    folder.addChapter("alpha");
+    LevelState l = timedLevel("first", 1, 30 * 600);
+    l.rooms.resize(2);
+    l.entityData.entities.resize(2);
+    glue(l, 0, 0, 1, 2);  // somewhere to walk
+    writelevel(folder.path("chapters/alpha/0.dat").c_str(), l);
+
+    GameProcess game(folder);
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.waitForWindow()) << game.err();
+    ASSERT_TRUE(waitColour(game, -0.45f, 0.4f, grey(178))) << "intro square";
+    game.key("Escape");
+    ASSERT_TRUE(waitLine(game, 0.3f, 0.9f)) << "title line";
+    game.key("space");
+    ASSERT_TRUE(waitColour(game, 0.85f, -0.32f, grey(128))) << "menu";
+    game.key("space");
+    ASSERT_TRUE(waitColour(game, rowBoxX(-0.92f), rowBoxY(0), grey(77))) << "chapter row";
+    game.key("Right");
+    ASSERT_TRUE(waitColour(game, rowBoxX(0.09f), rowBoxY(0), grey(77))) << "level row 0";
+    game.key("Return");
+
+    const ScreenColour background{51, 102, 204};
+    ASSERT_TRUE(waitColour(game, -0.89f, 0.88f, grey(255))) << "prelude";
+    game.key("space");
+    ASSERT_TRUE(waitColour(game, -0.98f, -0.98f, background)) << "play";
+
+    game.key("t");
+    ASSERT_TRUE(waitColour(game, -0.89f, 0.88f, grey(255))) << "the text again";
+    game.key("space");
+    ASSERT_TRUE(waitColour(game, -0.98f, -0.98f, background)) << "back to play";
+
+    game.key("p");
+    GameProcess::waitFor([] { return false; }, 0.5);
+    const Screenshot before = game.screenshot();
+    game.keyDown("Up");
+    GameProcess::waitFor([] { return false; }, 1.0);
+    game.keyUp("Up");
+    GameProcess::waitFor([] { return false; }, 0.3);
+    const Screenshot after = game.screenshot();
+    ASSERT_TRUE(before.ok() && after.ok());
+    EXPECT_TRUE(before.rgb == after.rgb) << "paused: the walk changed the screen";
+    game.key("p");
+
+    game.key("r");
+    ASSERT_TRUE(waitColour(game, -0.89f, 0.88f, grey(255))) << "the level's interlude again";
+
+    game.terminate();
+    EXPECT_EQ(game.waitExit(), 0) << game.err();
+}
