@@ -196,3 +196,40 @@ TEST(ProgressEndToEnd, QuickKeysInARealLevel) {
     game.terminate();
     EXPECT_EQ(game.waitExit(), 0) << game.err();
 }
+
+// With quickkeys, leaving a level the game moved on to leaves the level list's
+// cursor on that level, so a retry is one key.
+TEST(ProgressEndToEnd, QuickKeysLeaveTheListOnTheLevelLeft) {
+    TempGameFolder folder(configText(W, H) + "\nquickkeys = true\n");
+    folder.addChapter("beta", true);
+    writelevel(folder.path("custom/beta/0.dat").c_str(), timedLevel("first", 1, 20));
+    writelevel(folder.path("custom/beta/1.dat").c_str(), timedLevel("dusk", 2, 30 * 600));
+
+    GameProcess game(folder);
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.waitForWindow()) << game.err();
+    ASSERT_TRUE(waitColour(game, -0.45f, 0.4f, grey(178))) << "intro square";
+    game.key("Escape");
+    ASSERT_TRUE(waitLine(game, 0.3f, 0.9f)) << "title line";
+    game.key("space");
+    ASSERT_TRUE(waitColour(game, 0.85f, -0.32f, grey(128))) << "menu";
+    game.key("Down");  // "custom"
+    game.key("space");
+    ASSERT_TRUE(waitColour(game, rowBoxX(-0.92f), rowBoxY(0), grey(77))) << "chapter row";
+    game.key("Right");
+    ASSERT_TRUE(waitColour(game, rowBoxX(0.09f), rowBoxY(0), grey(77))) << "level row 0";
+    game.key("Return");
+
+    ASSERT_TRUE(waitColour(game, -0.89f, 0.88f, grey(255))) << "prelude \"first\"";
+    game.key("space");
+    // Level 0 is won by waiting; level 1 opens on its interlude.
+    ASSERT_TRUE(waitColour(game, -0.89f + 0.056f, 0.88f, grey(255))) << "prelude \"dusk\"";
+    game.key("space");
+    ASSERT_TRUE(waitColour(game, -0.98f, -0.98f, ScreenColour{51, 102, 204})) << "play";
+    game.key("Escape");
+    ASSERT_TRUE(waitColour(game, rowBoxX(0.09f), rowBoxY(1), grey(77))) << "the cursor on level 1";
+    EXPECT_FALSE(near(at(game, rowBoxX(0.09f), rowBoxY(0)), grey(77)));
+
+    game.terminate();
+    EXPECT_EQ(game.waitExit(), 0) << game.err();
+}
