@@ -383,15 +383,11 @@ void otherModeKey(EditorState& e, char key) {
 // 1 and 2: the previous or next level of the chapter, read from its file.
 void stepLevel(int delta) {
     if (episodecount < 1) return;
-    int oldLevel = curlevel, oldRow = curtitleselection3;
-    curlevel = ((curlevel + delta) % episodecount + episodecount) % episodecount;
-    curtitleselection3 = curlevel;
-    if (!initlevel()) {
-        // the level in memory is still the old one: keep it tied to its own file
-        curlevel = oldLevel;
-        curtitleselection3 = oldRow;
-        return;
-    }
+    const int next = ((curlevel + delta) % episodecount + episodecount) % episodecount;
+    // A file that cannot be used leaves the old level in memory, still tied
+    // to its own file (openLevel puts the level number back).
+    if (!openLevel({curchapter, customchapter, next, episodecount, editorenabled})) return;
+    curtitleselection3 = next;
     editor.selection = 0;
 }
 

@@ -142,6 +142,23 @@ TEST(ProgressEndToEnd, MissingTitleMusicEndsTheGame) {
 
 }  // namespace
 
+// From the start of the game to the level list of the first chapter (shipped,
+// or custom), its cursor on level 0.
+static testing::AssertionResult toFirstLevelList(GameProcess& game, bool custom) {
+    if (!game.waitForWindow()) return testing::AssertionFailure() << "no window: " << game.err();
+    if (!waitColour(game, -0.45f, 0.4f, grey(178))) return testing::AssertionFailure() << "intro square";
+    game.key("Escape");
+    if (!waitLine(game, 0.3f, 0.9f)) return testing::AssertionFailure() << "title line";
+    game.key("space");
+    if (!waitColour(game, 0.85f, -0.32f, grey(128))) return testing::AssertionFailure() << "menu";
+    if (custom) game.key("Down");  // "custom"
+    game.key("space");
+    if (!waitColour(game, rowBoxX(-0.92f), rowBoxY(0), grey(77))) return testing::AssertionFailure() << "chapter row";
+    game.key("Right");
+    if (!waitColour(game, rowBoxX(0.09f), rowBoxY(0), grey(77))) return testing::AssertionFailure() << "level row 0";
+    return testing::AssertionSuccess();
+}
+
 // The play keys of the quickkeys setting, by keys in the real game: T shows the
 // text and Space goes back, R brings back the level's interlude, and while P
 // holds play still walking changes nothing on screen.
@@ -156,16 +173,7 @@ TEST(ProgressEndToEnd, QuickKeysInARealLevel) {
 
     GameProcess game(folder);
     ASSERT_TRUE(game.start());
-    ASSERT_TRUE(game.waitForWindow()) << game.err();
-    ASSERT_TRUE(waitColour(game, -0.45f, 0.4f, grey(178))) << "intro square";
-    game.key("Escape");
-    ASSERT_TRUE(waitLine(game, 0.3f, 0.9f)) << "title line";
-    game.key("space");
-    ASSERT_TRUE(waitColour(game, 0.85f, -0.32f, grey(128))) << "menu";
-    game.key("space");
-    ASSERT_TRUE(waitColour(game, rowBoxX(-0.92f), rowBoxY(0), grey(77))) << "chapter row";
-    game.key("Right");
-    ASSERT_TRUE(waitColour(game, rowBoxX(0.09f), rowBoxY(0), grey(77))) << "level row 0";
+    ASSERT_TRUE(toFirstLevelList(game, false));
     game.key("Return");
 
     const ScreenColour background{51, 102, 204};
@@ -207,17 +215,7 @@ TEST(ProgressEndToEnd, QuickKeysLeaveTheListOnTheLevelLeft) {
 
     GameProcess game(folder);
     ASSERT_TRUE(game.start());
-    ASSERT_TRUE(game.waitForWindow()) << game.err();
-    ASSERT_TRUE(waitColour(game, -0.45f, 0.4f, grey(178))) << "intro square";
-    game.key("Escape");
-    ASSERT_TRUE(waitLine(game, 0.3f, 0.9f)) << "title line";
-    game.key("space");
-    ASSERT_TRUE(waitColour(game, 0.85f, -0.32f, grey(128))) << "menu";
-    game.key("Down");  // "custom"
-    game.key("space");
-    ASSERT_TRUE(waitColour(game, rowBoxX(-0.92f), rowBoxY(0), grey(77))) << "chapter row";
-    game.key("Right");
-    ASSERT_TRUE(waitColour(game, rowBoxX(0.09f), rowBoxY(0), grey(77))) << "level row 0";
+    ASSERT_TRUE(toFirstLevelList(game, true));
     game.key("Return");
 
     ASSERT_TRUE(waitColour(game, -0.89f, 0.88f, grey(255))) << "prelude \"first\"";
