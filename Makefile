@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 XVFB = xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp"
 
-.PHONY: deps configure build play test sanitize bench clean
+.PHONY: deps configure build play test sanitize bench package clean
 
 deps:
 	tools/setup-deps.sh
@@ -32,6 +32,10 @@ sanitize: build
 bench: build
 	$(XVFB) $(BUILD_DIR)/bench_renderer
 	$(XVFB) $(BUILD_DIR)/bench_shipped
+
+# The Debian package, in build/package/: lumenfold_<version>_<arch>.deb.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -153,7 +153,7 @@ void savePng(const std::string& dir, const std::string& name) {
 void benchLevels(const std::vector<std::string>& filters, int frames, int steps, int every,
                  const std::string& pngDir) {
     std::vector<fs::path> files, named;
-    const fs::path chapters = fs::path(LUMENFOLD_DATA_DIR) / "chapters";
+    const fs::path chapters = fs::path(LUMENFOLD_CONTENT_DIR) / "chapters";
     std::error_code ec;
     if (!pngDir.empty()) fs::create_directories(pngDir, ec);
     for (const auto& ch : fs::directory_iterator(chapters, ec))

@@ -16,7 +16,7 @@
 namespace {
 
 void decodeShippedTrack(benchmark::State& state) {
-    std::string path = std::string(LUMENFOLD_DATA_DIR) + "/ogg/" +
+    std::string path = std::string(LUMENFOLD_CONTENT_DIR) + "/ogg/" +
                        std::to_string(state.range(0)) + ".ogg";
     std::vector<Uint8> samples;
     for (auto _ : state) {

@@ -1,6 +1,7 @@
-# The shipped content, made at build time into the data folder:
-#   levels/<chapter>/<n>.lua  ->  data/chapters/<chapter>/<n>.dat   (lumenfold-level build)
-#   tools/synth               ->  data/ogg/0.ogg .. 37.ogg, data/wav/1.wav
+# The shipped content, made at build time into this build tree's content
+# folder (LUMENFOLD_CONTENT_DIR, <build>/share/lumenfold by default):
+#   levels/<chapter>/<n>.lua  ->  chapters/<chapter>/<n>.dat   (lumenfold-level build)
+#   tools/synth               ->  ogg/0.ogg .. 37.ogg, wav/1.wav
 
 # Music and the interface sound.
 # The composer and its measures are a library: the music test renders the
@@ -13,13 +14,13 @@ target_link_libraries(lumenfold_synth PUBLIC lumenfold_audiogen)
 add_executable(lumenfold-synth tools/synth/main.cpp)
 target_link_libraries(lumenfold-synth PRIVATE lumenfold_synth)
 
-set(AUDIO_OUTPUTS ${LUMENFOLD_DATA_DIR}/wav/1.wav)
+set(AUDIO_OUTPUTS ${LUMENFOLD_CONTENT_DIR}/wav/1.wav)
 foreach(track RANGE 0 37)
-  list(APPEND AUDIO_OUTPUTS ${LUMENFOLD_DATA_DIR}/ogg/${track}.ogg)
+  list(APPEND AUDIO_OUTPUTS ${LUMENFOLD_CONTENT_DIR}/ogg/${track}.ogg)
 endforeach()
 add_custom_command(OUTPUT ${AUDIO_OUTPUTS}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${LUMENFOLD_DATA_DIR}/ogg ${LUMENFOLD_DATA_DIR}/wav
-  COMMAND lumenfold-synth ${LUMENFOLD_DATA_DIR}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${LUMENFOLD_CONTENT_DIR}/ogg ${LUMENFOLD_CONTENT_DIR}/wav
+  COMMAND lumenfold-synth ${LUMENFOLD_CONTENT_DIR}
   DEPENDS lumenfold-synth
   COMMENT "Composing the music and the interface sound"
   VERBATIM)
@@ -37,7 +38,7 @@ if(TARGET lumenfold-level)
     endif()
     get_filename_component(dir ${src} DIRECTORY)
     get_filename_component(chapter ${dir} NAME)
-    set(out ${LUMENFOLD_DATA_DIR}/chapters/${chapter}/${number}.dat)
+    set(out ${LUMENFOLD_CONTENT_DIR}/chapters/${chapter}/${number}.dat)
     set(deps ${src} lumenfold-level)
     if(EXISTS ${CMAKE_SOURCE_DIR}/levels/common.lua)
       list(APPEND deps ${CMAKE_SOURCE_DIR}/levels/common.lua)
@@ -46,7 +47,7 @@ if(TARGET lumenfold-level)
       list(APPEND deps ${dir}/chapter.lua)
     endif()
     add_custom_command(OUTPUT ${out}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${LUMENFOLD_DATA_DIR}/chapters/${chapter}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${LUMENFOLD_CONTENT_DIR}/chapters/${chapter}
       COMMAND lumenfold-level build ${src} ${out}
       DEPENDS ${deps}
       VERBATIM)

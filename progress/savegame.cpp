@@ -34,6 +34,9 @@ static const size_t SAVE_READ_LIMIT = 4096;
 // kept in memory.
 static bool keepOldSave = false;
 
+// Set by the start-up when there is no folder progress may be written to.
+static std::string noSavingReason;
+
 struct BadVersion {
     unsigned version;
 };
@@ -188,7 +191,14 @@ void loadsavedata() {
     calccanplays();
 }
 
+void keepProgressInMemory(const std::string& why) { noSavingReason = why; }
+
 void savesavedata() {
+    if (!noSavingReason.empty()) {
+        std::fprintf(stderr, "progress not saved: %s\n", noSavingReason.c_str());
+        calccanplays();
+        return;
+    }
     if (keepOldSave) {
         std::fprintf(stderr, "progress not saved: %s could not be used at start-up and is kept as it is\n",
                      SAVE_PATH);

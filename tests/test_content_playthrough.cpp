@@ -105,7 +105,7 @@ class FirstChapter : public PlayTest {};
 
 TEST_F(FirstChapter, IsWonEndToEndAndOpensTheNextChapter) {
     for (int l = 0; l < ChapterLevels; ++l)
-        folder.folder.copyFile(std::string(LUMENFOLD_DATA_DIR) + "/chapters/" + Chapter + "/" +
+        folder.folder.copyFile(std::string(LUMENFOLD_CONTENT_DIR) + "/chapters/" + Chapter + "/" +
                                    std::to_string(l) + ".dat",
                                std::string("chapters/") + Chapter + "/" + std::to_string(l) + ".dat");
     loadsavedata();

@@ -18,7 +18,7 @@
 
 namespace {
 
-const std::string Data = LUMENFOLD_DATA_DIR;
+const std::string Data = LUMENFOLD_CONTENT_DIR;
 
 std::string trackPath(int t) { return Data + "/ogg/" + std::to_string(t) + ".ogg"; }
 

@@ -7,36 +7,10 @@
 #include "level/readwrite.h"
 #include "support/e2e.h"
 #include "support/gamefolder.h"
+#include "support/menuwalk.h"
 #include "support/scripted.h"
 
 namespace {
-
-const int W = 640, H = 480;
-
-// The pixel of the window that holds the point (nx, ny) of the game's -1..1 view.
-ScreenColour at(const GameProcess& game, float nx, float ny) {
-    int x = (int)((nx + 1) * 0.5f * W), y = (int)((1 - ny) * 0.5f * H);
-    if (x >= W) x = W - 1;
-    if (y >= H) y = H - 1;
-    return game.windowPixel(x, y);
-}
-
-ScreenColour grey(int g) { return ScreenColour{g, g, g}; }
-
-// Waits until the point shows the colour.
-bool waitColour(const GameProcess& game, float nx, float ny, ScreenColour want) {
-    return GameProcess::waitFor([&] { return near(at(game, nx, ny), want, 12); }, 60);
-}
-
-// A one-pixel vertical line at nx may fall on either side of a pixel boundary.
-bool waitLine(const GameProcess& game, float nx, float ny) {
-    int x = (int)((nx + 1) * 0.5f * W), y = (int)((1 - ny) * 0.5f * H);
-    return GameProcess::waitFor([&] {
-        for (int dx = -1; dx <= 1; ++dx)
-            if (near(game.windowPixel(x + dx, y), grey(255), 12)) return true;
-        return false;
-    });
-}
 
 // A level won by surviving a few frames of play.
 LevelState timedLevel(const std::string& text, int music, int frames) {
@@ -54,11 +28,6 @@ std::string saveFlags(const TempGameFolder& folder) {
     std::string bytes = folder.readFile("settings/savedata.bin");
     return bytes.size() >= 119 ? bytes.substr(bytes.size() - 119) : std::string();
 }
-
-// Row r of the chapter (x0 = -0.92) or level (x0 = 0.09) column: a point of
-// its box to the right of its text.
-float rowBoxX(float x0) { return x0 + 0.05f + 0.66f; }
-float rowBoxY(int r) { return 0.7f - 0.15f * (r + 1) - 0.05f; }
 
 TEST(ProgressEndToEnd, PlayAShippedChapterThroughToItsEnd) {
     TempGameFolder folder(configText(W, H));
@@ -142,22 +111,6 @@ TEST(ProgressEndToEnd, MissingTitleMusicEndsTheGame) {
 
 }  // namespace
 
-// From the start of the game to the level list of the first chapter (shipped,
-// or custom), its cursor on level 0.
-static testing::AssertionResult toFirstLevelList(GameProcess& game, bool custom) {
-    if (!game.waitForWindow()) return testing::AssertionFailure() << "no window: " << game.err();
-    if (!waitColour(game, -0.45f, 0.4f, grey(178))) return testing::AssertionFailure() << "intro square";
-    game.key("Escape");
-    if (!waitLine(game, 0.3f, 0.9f)) return testing::AssertionFailure() << "title line";
-    game.key("space");
-    if (!waitColour(game, 0.85f, -0.32f, grey(128))) return testing::AssertionFailure() << "menu";
-    if (custom) game.key("Down");  // "custom"
-    game.key("space");
-    if (!waitColour(game, rowBoxX(-0.92f), rowBoxY(0), grey(77))) return testing::AssertionFailure() << "chapter row";
-    game.key("Right");
-    if (!waitColour(game, rowBoxX(0.09f), rowBoxY(0), grey(77))) return testing::AssertionFailure() << "level row 0";
-    return testing::AssertionSuccess();
-}
 
 // The play keys of the quickkeys setting, by keys in the real game: T shows the
 // text and Space goes back, R brings back the level's interlude, and while P

@@ -15,7 +15,7 @@
 namespace {
 
 const std::string Tool = LUMENFOLD_BUILD_DIR "/lumenfold-level";
-const std::string Data = LUMENFOLD_DATA_DIR;
+const std::string Data = LUMENFOLD_CONTENT_DIR;
 
 struct ToolRun {
     int status = -1;

@@ -8,7 +8,7 @@
 #                                            and the regression files, no fuzzing
 #
 # TARGET is one of: levelfile savefile chaptername. Seeds come from
-# fuzz/corpus/TARGET, the shipped levels (data/chapters, made by `make build`)
+# fuzz/corpus/TARGET, the shipped levels (build/share/lumenfold/chapters, made by `make build`)
 # and tests/regress/TARGET; the growing corpus is kept in build-fuzz/corpus/.
 # A run stops at the first crash, hang (over 10 s), sanitizer report, memory
 # use over 512 MB or single allocation over 32 MB, and leaves the input that
@@ -42,7 +42,7 @@ seeds() {
     [ -d "$ROOT/tests/regress/$t" ] && dirs+=("$ROOT/tests/regress/$t")
     if [ "$t" = levelfile ]; then
         local c
-        for c in "$ROOT"/data/chapters/*/; do [ -d "$c" ] && dirs+=("$c"); done
+        for c in "$ROOT"/build/share/lumenfold/chapters/*/; do [ -d "$c" ] && dirs+=("$c"); done
     fi
     printf '%s\n' "${dirs[@]}"
 }

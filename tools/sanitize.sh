@@ -10,7 +10,8 @@
 # library name in tools/lsan-suppressions.txt; the game's own are reported.
 #
 # The shipped levels and music are made by the normal build (`make build`) into
-# data/; this build only compiles the game, its tools and the tests.
+# build/share/lumenfold; this build makes none and reads those, so it only
+# compiles the game, its tools and the tests.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="${BUILD_DIR:-$ROOT/build-asan}"
@@ -33,9 +34,8 @@ fi
 
 cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_FLAGS="$FLAGS" -DCMAKE_CXX_FLAGS="$FLAGS" \
-    -DCMAKE_EXE_LINKER_FLAGS="$LINK" >/dev/null
-# Only the programs and the tests: not the content targets, which would write
-# the shipped levels and music again from this slower build.
+    -DCMAKE_EXE_LINKER_FLAGS="$LINK" \
+    -DLUMENFOLD_BUILD_CONTENT=OFF -DLUMENFOLD_CONTENT_DIR="$ROOT/build/share/lumenfold" >/dev/null
 mapfile -t TESTS < <(cd "$ROOT/tests" && ls test_*.cpp | sed 's/\.cpp$//')
 cmake --build "$BUILD" -j"$JOBS" --target lumenfold lumenfold-level "${TESTS[@]}"
 

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds the Debian package of a build tree and checks it without installing
+# it on the system: its contents are listed and checked, the desktop entry and
+# the AppStream metadata validated, and it is unpacked into a scratch root
+# (<build>/package/root) from which the end-to-end test starts the game.
+#
+#   tools/check-package.sh BUILD_DIR
+set -euo pipefail
+BUILD="$(cd "${1:?usage: check-package.sh BUILD_DIR}" && pwd)"
+OUT="$BUILD/package"
+ROOT="$OUT/root"
+rm -rf "$OUT"
+mkdir -p "$OUT"
+(cd "$BUILD" && cpack -G DEB >"$OUT/cpack.log" 2>&1) || { cat "$OUT/cpack.log"; exit 1; }
+shopt -s nullglob
+debs=("$OUT"/lumenfold_*.deb)
+[ ${#debs[@]} -eq 1 ] || { echo "expected one lumenfold_*.deb in $OUT, found ${#debs[@]}"; exit 1; }
+DEB="${debs[0]}"
+echo "== $DEB"
+dpkg-deb --info "$DEB"
+echo "== contents"
+dpkg-deb --contents "$DEB" | tee "$OUT/contents.txt"
+
+fail=0
+need() {
+    grep -q " \./usr/$1\$" "$OUT/contents.txt" || grep -q " \./usr/$1 ->" "$OUT/contents.txt" ||
+        { echo "missing from the package: /usr/$1"; fail=1; }
+}
+need bin/lumenfold
+need bin/lumenfold-level
+need share/lumenfold/settings/config.txt
+need share/lumenfold/chapters/1-first-steps/0.dat
+need share/lumenfold/ogg/0.ogg
+need share/lumenfold/wav/1.wav
+need share/applications/org.lumenfold.Lumenfold.desktop
+need share/metainfo/org.lumenfold.Lumenfold.metainfo.xml
+need share/icons/hicolor/256x256/apps/org.lumenfold.Lumenfold.png
+need share/man/man6/lumenfold.6.gz
+need share/man/man1/lumenfold-level.1.gz
+
+# Dependencies: computed from the binaries, so the SDL, Lua and Boost
+# libraries must be among them.
+depends="$(dpkg-deb --field "$DEB" Depends)"
+echo "== depends: $depends"
+for lib in libsdl1.2debian libsdl-mixer1.2 liblua5.1 libboost-serialization libvorbisfile; do
+    case "$depends" in *"$lib"*) ;; *) echo "the dependencies do not name $lib"; fail=1 ;; esac
+done
+
+rm -rf "$ROOT"
+dpkg-deb -x "$DEB" "$ROOT"
+echo "== desktop entry"
+desktop-file-validate "$ROOT/usr/share/applications/org.lumenfold.Lumenfold.desktop" || fail=1
+echo "== metadata"
+appstreamcli validate --no-net "$ROOT/usr/share/metainfo/org.lumenfold.Lumenfold.metainfo.xml" || fail=1
+echo "== icon"
+identify "$ROOT/usr/share/icons/hicolor/256x256/apps/org.lumenfold.Lumenfold.png" || fail=1
+echo "== man pages"
+for page in man6/lumenfold.6.gz man1/lumenfold-level.1.gz; do
+    zcat "$ROOT/usr/share/man/$page" | man -l - >/dev/null 2>"$OUT/man.err" || { cat "$OUT/man.err"; fail=1; }
+done
+exit $fail
