@@ -12,6 +12,12 @@
 
 namespace {
 
+bool fileExists(const std::string& path) {
+    FILE* f = fopen(path.c_str(), "r");
+    if (f) fclose(f);
+    return f != nullptr;
+}
+
 // "levels/2-folds/3.lua" -> "2-folds/3"
 std::string levelName(const std::string& source) {
     size_t slash = source.find_last_of('/');
@@ -45,9 +51,15 @@ int runRoutes(const std::vector<std::string>& args) {
                 allWon = false;
                 continue;
             }
-            if (!readRoute(routePathFor(source), route, error)) {
-                fprintf(stderr, "%s\n", error.c_str());
+            const std::string routePath = routePathFor(source);
+            if (!fileExists(routePath)) {
                 printf("| %s | no route | |\n", name.c_str());
+                allWon = false;
+                continue;
+            }
+            if (!readRoute(routePath, route, error)) {
+                fprintf(stderr, "%s\n", error.c_str());
+                printf("| %s | unreadable route | |\n", name.c_str());
                 allWon = false;
                 continue;
             }

@@ -27,25 +27,25 @@ struct Verdict {
 void verifyLoaded(const LevelUnderCheck* in, Verdict& v) {
     v.problems = checkLevel(level, &v.summary);
     if (!v.problems.empty()) return;
+    if (in) {
+        // The play checks leave the level as they found it; the fleeing play does not.
+        PlayCheckReport r = checkPlay(*in);
+        v.problems = r.problems;
+        v.chapterLevel.textPage = r.textPage;
+        if (r.routePlayed && r.route.outcome == RouteOutcome::Won) {
+            v.chapterLevel.routeWon = true;
+            v.chapterLevel.routeFrames = r.route.frame;
+            char buf[96];
+            snprintf(buf, sizeof buf, "; route won at frame %d (%.1f s), rooms passed %zu", r.route.frame,
+                     r.route.seconds(), r.route.crossings.size());
+            v.summary += buf;
+        }
+    }
     if (level.params.timer) {
         std::string why;
         prepareLevelForSimulation();
         if (!fleeingPlaySurvives(why)) v.problems.push_back(why);
         else v.summary += "; a fleeing player survives";
-        // the fleeing play moved everything: start again from the stored level
-        prepareLevelForSimulation();
-    }
-    if (!v.problems.empty() || !in) return;
-    PlayCheckReport r = checkPlay(*in);
-    v.problems = r.problems;
-    v.chapterLevel.textPage = r.textPage;
-    if (r.routePlayed && r.route.outcome == RouteOutcome::Won) {
-        v.chapterLevel.routeWon = true;
-        v.chapterLevel.routeFrames = r.route.frame;
-        char buf[96];
-        snprintf(buf, sizeof buf, "; route won at frame %d (%.1f s), rooms passed %zu", r.route.frame,
-                 r.route.seconds(), r.route.crossings.size());
-        v.summary += buf;
     }
 }
 

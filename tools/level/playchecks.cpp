@@ -229,7 +229,7 @@ void checkRoute(const Route& r, const RoutePlay& play, std::vector<std::string>&
                                std::to_string(r.steps.size()));
         return;
     }
-    const std::string where = roomOf(level.player.room);
+    const std::string where = roomOf(play.path.back().room);
     if (play.outcome == RouteOutcome::Caught)
         problems.push_back("route: " + where + "caught at " + when(play));
     else if (play.outcome == RouteOutcome::NotWon)
