@@ -37,24 +37,22 @@ std::string entityName(const Entity& e) {
     return std::string("the ") + (*n ? n : "entity");
 }
 
-// The stored fields of the level in memory, to play it again from its start.
+// The fields a level file stores, copied from one level to another.
+void copyStoredFields(const LevelState& from, LevelState& to) {
+    to.text = from.text;
+    to.player = from.player;
+    to.params = from.params;
+    to.colours = from.colours;
+    to.rooms = from.rooms;
+    to.entityData = from.entityData;
+}
+
+// The level in memory as it is now, to play it again from there.
 struct LevelStart {
     LevelState stored;
-    LevelStart() {
-        stored.text = level.text;
-        stored.player = level.player;
-        stored.params = level.params;
-        stored.colours = level.colours;
-        stored.rooms = level.rooms;
-        stored.entityData = level.entityData;
-    }
+    LevelStart() { copyStoredFields(level, stored); }
     void restore() const {
-        level.text = stored.text;
-        level.player = stored.player;
-        level.params = stored.params;
-        level.colours = stored.colours;
-        level.rooms = stored.rooms;
-        level.entityData = stored.entityData;
+        copyStoredFields(stored, level);
         prepareLevelForSimulation();
     }
 };
