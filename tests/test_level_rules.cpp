@@ -93,11 +93,16 @@ const struct RuleCase {
      "start{room = a}\nvisit{room = b}", "up 15\n",
      "up: room 1: won by holding Up from the start, at frame 12",
      "start{room = a}\nvisit{room = b}\nintro = true", "up 15\n"},
-    {"a dark figure on a dark room",
-     "entity(b, {type = 'laser', speed = 0.05, angle = 0})\nvisit{room = c}", ToC,
-     "readable: room 1: the laser (0.00, 0.00, 0.00) on the room colour unreachedOdd (0.05, 0.05, 0.08) "
-     "has contrast 1.08 (at least 3)",
+    {"a red figure on a red room",
+     "colours.unreachedOdd = {0.8, 0.1, 0.1}\nentity(b, {type = 'table'})\nvisit{room = c}", ToC,
+     "readable: room 1: the table (1.00, 0.00, 0.00) on the room colour unreachedOdd (0.80, 0.10, 0.10) "
+     "has contrast 1.41 (at least 3)",
      "entity(b, {type = 'table'})\nvisit{room = c}", ToC},
+    {"a dark figure on a dark room",
+     "entity(d, {type = 'laser', speed = 0.05, angle = 0})\nvisit{room = c}", ToC,
+     "readable: room 3: the laser (0.00, 0.00, 0.00) on the room colour unreachedOdd (0.05, 0.05, 0.08) "
+     "has contrast 1.08 (at least 3)",
+     nullptr, nullptr},
     {"a door too narrow to see",
      "start{room = a, angle = -1.5707964, scale = 0.05}\nvisit{room = c}", "left 52\nup 10\n",
      "readable: room 0: the door at edge 4 that the route passes is 12.0 pixels wide in a 640x480 window",
