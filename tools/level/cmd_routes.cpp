@@ -3,9 +3,7 @@
 // each route takes to win and how many portals it walks through.
 #include <cstdio>
 
-#include "gameplay/lifecycle.h"
 #include "tools/level/levelinput.h"
-#include "tools/level/playchecks.h"
 #include "tools/level/route.h"
 #include "tools/level/routeplay.h"
 #include "tools/level/tool.h"

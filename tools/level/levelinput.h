@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tools/level/levelsource.h"
 
@@ -15,3 +16,11 @@ bool isLevelSource(const std::string& path);
 // a level file the loader has already said why on standard error, and error
 // is empty).
 bool loadLevelForPlay(const std::string& path, std::string& error, SourceFlags* flags = nullptr);
+
+// True for a folder (level sources are looked for in it).
+bool isLevelFolder(const std::string& path);
+// The level sources (<n>.lua) under path: a chapter folder, a folder of
+// chapters, or one source; grouped by chapter folder, each in level order.
+// Sets error and returns false when path is none of these.
+bool findLevelSources(const std::string& path, std::vector<std::vector<std::string>>& chapters,
+                      std::string& error);

@@ -57,11 +57,3 @@ struct ChapterLevel {
 // routes not shorter than the one before. Each problem starts with the path
 // of the level at fault.
 std::vector<std::string> checkChapter(const std::vector<ChapterLevel>& levels);
-
-// The level sources (<n>.lua) under path: a chapter folder, a folder of
-// chapters, or one source; grouped by chapter folder, each in level order.
-// Sets error and returns false when path is none of these.
-// True for a folder (level sources are looked for in it).
-bool isLevelFolder(const std::string& path);
-bool findLevelSources(const std::string& path, std::vector<std::vector<std::string>>& chapters,
-                      std::string& error);
