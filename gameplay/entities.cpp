@@ -12,8 +12,7 @@ void (*entityWins)() = finishlevel;
 
 namespace {
 
-// Closer than this a chaser stops moving, and a laser's middle stays put.
-const float stopDistance = 0.03f;
+const float stopDistance = chaseStopDistance;
 // Length of each half of a beam or laser before it is cut at the walls.
 const float beamLength = 60.0f;
 
@@ -99,7 +98,7 @@ void moveLaser(Entity& e, int room) {
     cutAtWalls(shape, mx, my, e.x, e.y);
     cutAtWalls(shape, mx, my, e.x2, e.y2);
 
-    if (w / 2 <= e.speed) {
+    if (w <= laserReach(e)) {
         entityCatches();
     } else if (segmentsIntersect(e.x, e.y, e.x2, e.y2, p.x, p.y, p.lastX, p.lastY)) {
         entityCatches();
@@ -126,6 +125,12 @@ bool furnitureWinsAt(const Entity& e, float x, float y, float scale, bool parity
 
 bool parityFigureWinsMirrored(const Entity& e) { return e.x2 < 5; }
 
+float chaserReach(const Entity& e) {
+    return e.type == Doctor || e.type == BigDoctor ? 2 * e.speed : e.speed;
+}
+
+float laserReach(const Entity& e) { return 2 * e.speed; }
+
 void moveEntity(Entity& e, int room) {
     const PlayerPos& p = level.player;
 
@@ -140,17 +145,17 @@ void moveEntity(Entity& e, int room) {
     switch (e.type) {
         case Doctor:
         case BigDoctor:
-            if (chaseStep(e) < 2 * e.speed) entityWins();
+            if (chaseStep(e) < chaserReach(e)) entityWins();
             break;
         case Mover:
         case TableSen:
         case BigMover:
-            if (chaseStep(e) < e.speed) entityCatches();
+            if (chaseStep(e) < chaserReach(e)) entityCatches();
             break;
         case ParityChaser: {
             // Modes by x2: below 5 "win", 5 to 10 "vis", above 10 "invis".
             if (e.x2 > 10 && !p.parity) break;  // invisible and frozen while mirrored
-            if (chaseStep(e) < e.speed) {
+            if (chaseStep(e) < chaserReach(e)) {
                 if (p.parity)
                     entityCatches();
                 else if (parityFigureWinsMirrored(e))

@@ -5,6 +5,13 @@
 
 void moveEntity(Entity& entity, int room);
 
+// Closer than this a chaser stops moving, and a laser's middle stays put.
+constexpr float chaseStopDistance = 0.03f;
+// How near the player a chaser must be, before its step, to act on it: its
+// speed, twice that for a doctor. A laser acts within twice its speed.
+float chaserReach(const Entity& e);
+float laserReach(const Entity& e);
+
 // Squared reach of the furniture that wins when the player comes near.
 constexpr float furnitureReachSq = 54.75f;
 

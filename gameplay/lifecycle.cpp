@@ -200,12 +200,18 @@ static void showWinningFrame() {
     SDL_GL_SwapBuffers();
 }
 
+static void finishWithObjective(bool showFrame) {
+    if (showFrame) showWinningFrame();
+    finishlevel();
+}
+void (*objectiveWins)(bool showFrame) = finishWithObjective;
+
 bool mirrorTestBeforeCrossing(int room, int edge) {
     const LevelParams& q = level.params;
     if (!q.mirror) return false;
     const Room& r = level.rooms[room];
     if (r.edgeRoom[edge] == room && r.edgeEdge[edge] == edge && !r.edgeEven[edge]) {
-        finishlevel();
+        objectiveWins(false);
         return true;
     }
     return q.objectiveArg == 5;  // "nomove": no portal may be crossed
@@ -226,19 +232,13 @@ void objectiveTestsAfterCrossing() {
     LevelParams& q = level.params;
     const PlayerPos& p = level.player;
     if (q.visit) {
-        if (visitGoalReached()) {
-            showWinningFrame();
-            finishlevel();
-        }
+        if (visitGoalReached()) objectiveWins(true);
     } else if (q.explore) {
         const int c = getscaleexplore(p.scale), s = playerSide();
         if (level.visited[p.room][c][s]) return;
         markExplored(p.room, c, s);
         if (!editmode) q.exploreCount -= 1;
-        if (q.exploreCount < 1) {
-            showWinningFrame();
-            finishlevel();
-        }
+        if (q.exploreCount < 1) objectiveWins(true);
     }
 }
 
@@ -280,7 +280,7 @@ void levelmove() {
 
     if (!editmode && level.params.timer) {
         level.params.objectiveArg -= 1;
-        if (level.params.objectiveArg <= 0) finishlevel();
+        if (level.params.objectiveArg <= 0) objectiveWins(false);
         if (levelAbandoned()) return;
     }
 

@@ -41,6 +41,11 @@ void levelinput();
 // True when the player must stay where it is (a mirror won, or "nomove").
 bool mirrorTestBeforeCrossing(int room, int edge);
 void objectiveTestsAfterCrossing();
+// The objective met (explored, visited, a mirror walked into, the time
+// survived): draws the winning frame when asked (visit and explore wins show
+// the crossing) and finishes the level. The level tool's route player installs
+// its own, to watch the game's own rules play out without a screen.
+extern void (*objectiveWins)(bool showFrame);
 // True for a level with no objective flag and a goal room (a page of text).
 bool isTextOnlyArea();
 

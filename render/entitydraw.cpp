@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "level/entitytypes.h"
 #include "level/mathstuff.h"
 
 // The alpha slot of every colour is written by its caller just before use.
@@ -223,40 +224,41 @@ static void line(float x1, float y1, float x2, float y2) {
     glEnd();
 }
 
+std::vector<float*> entityColours(const Entity& e, bool side) {
+    switch (e.type) {
+        case Doctor: case BigDoctor: return {c_doctor};
+        case Mover: case Sentry: case BigMover: return {c_mover};
+        case ParityChaser:  // harmless from one side; "invis" hides it from that side
+            if (!side) return {c_paritymoverharm};
+            if (e.x2 > 10) return {};
+            return {c_paritymoversafe};
+        case Laser: return {c_wall};
+        case EndTable: case Table: case Bedroom: case Bedroom2: case Bathroom: return {c_table};
+        case EndFlower: return {c_flower};
+        case TableSen: return {c_table, c_mover};  // the table, then its mover
+        default: return {};  // 0 empty, 13 and anything else: nothing
+    }
+}
+
 void drawEntity(Entity e, float alpha, bool side) {
+    const std::vector<float*> colours = entityColours(e, side);
+    if (colours.empty()) return;
+    setColour(colours[0], alpha);
     switch (e.type) {
         case 1:  // doctor
-            setColour(c_doctor, alpha);
-            listAt(level.markerList, e.x, e.y);
-            break;
         case 2:  // mover
-            setColour(c_mover, alpha);
+        case 4:  // parity
             listAt(level.markerList, e.x, e.y);
             break;
         case 3:  // sentry beam
-            setColour(c_mover, alpha);
-            line(e.x, e.y, e.x2, e.y2);
-            break;
-        case 4:  // parity: harmless from one side; "invis" hides it from that side
-            if (side) {
-                if (e.x2 > 10) break;
-                setColour(c_paritymoversafe, alpha);
-            } else {
-                setColour(c_paritymoverharm, alpha);
-            }
-            listAt(level.markerList, e.x, e.y);
-            break;
         case 5:  // laser
-            setColour(c_wall, alpha);
             line(e.x, e.y, e.x2, e.y2);
             break;
         case 6:  // endtable
         case 8:  // table
-            setColour(c_table, alpha);
             listAt(level.tableList, e.x, e.y);
             break;
         case 7:  // endflower, at one fifth size
-            setColour(c_flower, alpha);
             glTranslatef(e.x, e.y, 0);
             glScalef(0.2f, 0.2f, 1);
             glCallList(level.flowerList);
@@ -264,29 +266,21 @@ void drawEntity(Entity e, float alpha, bool side) {
             glTranslatef(-e.x, -e.y, 0);
             break;
         case 9:
-            setColour(c_table, alpha);
             listAt(level.bedroomList, e.x, e.y);
             break;
         case 10:
-            setColour(c_table, alpha);
             listAt(level.bedroom2List, e.x, e.y);
             break;
         case 11:
-            setColour(c_table, alpha);
             listAt(level.bathroomList, e.x, e.y);
             break;
         case 12:  // table sen: the table stays at the room's origin, the mover roams
-            setColour(c_table, alpha);
             glCallList(level.tableList);
-            setColour(c_mover, alpha);
+            setColour(colours[1], alpha);
             bigListAt(level.markerList, e.x, e.y);
             break;
         case 14:  // bigmover
-            setColour(c_mover, alpha);
-            bigListAt(level.markerList, e.x, e.y);
-            break;
         case 15:  // bigdoctor
-            setColour(c_doctor, alpha);
             bigListAt(level.markerList, e.x, e.y);
             break;
         default:  // 0 empty, 13 and anything else: nothing

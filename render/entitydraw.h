@@ -1,6 +1,8 @@
 // Entity colours, furniture models and drawEntity.
 #pragma once
 
+#include <vector>
+
 #include "level/levelstructs.h"
 
 extern float c_player[4];
@@ -23,3 +25,6 @@ extern const float m_bathroom[500];
 void emitModel(const float* model);
 
 void drawEntity(Entity entity, float alpha, bool side);
+// The colours drawEntity draws an entity's figure in, seen from a side, in the
+// order drawn; none for kinds without a figure or hidden from that side.
+std::vector<float*> entityColours(const Entity& entity, bool side);

@@ -11,31 +11,11 @@
 #include "progress/filesys.h"
 #include "progress/savegame.h"
 #include "support/gamefolder.h"
+#include "support/leveltool.h"
 
 namespace {
 
-const std::string Tool = LUMENFOLD_BUILD_DIR "/lumenfold-level";
 const std::string Data = LUMENFOLD_CONTENT_DIR;
-
-struct ToolRun {
-    int status = -1;
-    std::string output;  // standard output and error together
-};
-
-ToolRun runTool(const std::vector<std::string>& args) {
-    std::string cmd = "'" + Tool + "'";
-    for (const std::string& a : args) cmd += " '" + a + "'";
-    cmd += " 2>&1";
-    ToolRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
 
 bool exists(const std::string& path) {
     struct stat st;

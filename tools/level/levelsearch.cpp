@@ -141,6 +141,36 @@ int mirrorEdge(const LevelState& l, int r) {
     return -1;
 }
 
+std::string howEntityWins(const LevelState& l, const ReachNode& n) {
+    if (n.room < 0 || n.room >= (int)l.entityData.entities.size()) return "";
+    const Entity& e = l.entityData.entities[n.room];
+    switch (e.type) {
+    case Doctor:
+    case BigDoctor:
+        return e.speed > 0 ? "a doctor" : "";
+    case ParityChaser:
+        return parityFigureWinsMirrored(e) && !n.parity && e.speed > 0 ? "a parity figure met mirrored" : "";
+    case EndTable:
+    case Bedroom2: {
+        // some point of the room (its origin or a vertex) near enough
+        int s = l.rooms[n.room].shape;
+        bool wins = furnitureWinsAt(e, 0, 0, n.scale, n.parity);
+        for (int k = 0; k < shapesize[s] && !wins; ++k)
+            wins = furnitureWinsAt(e, shapeX(s, k), shapeY(s, k), n.scale, n.parity);
+        if (!wins) return "";
+        return e.type == EndTable ? "the table, mirrored" : "the bedroom, mirrored";
+    }
+    case EndFlower:
+        // anywhere away from the flower, or beside it when it stands in the room
+        if (furnitureWinsAt(e, e.x + 1, e.y, n.scale, n.parity) ||
+            (insideRoom(l, n.room, e.x, e.y) && furnitureWinsAt(e, e.x, e.y, n.scale, n.parity)))
+            return "the flower, grown large";
+        return "";
+    default:
+        return "";
+    }
+}
+
 std::vector<std::string> checkLevel(const LevelState& l, std::string* summary) {
     std::vector<std::string> bad;
     auto problem = [&](const std::string& s) { bad.push_back(s); };
@@ -268,37 +298,11 @@ std::vector<std::string> checkLevel(const LevelState& l, std::string* summary) {
         // "Other goal": only an entity can win. Look for one in a state that wins.
         std::string how;
         for (const ReachNode& n : g.nodes) {
-            if (!how.empty()) break;
-            if (n.room >= (int)l.entityData.entities.size()) continue;
-            const Entity& e = l.entityData.entities[n.room];
-            switch (e.type) {
-            case Doctor:
-            case BigDoctor:
-                if (e.speed > 0) how = "a doctor";
-                break;
-            case ParityChaser:
-                if (parityFigureWinsMirrored(e) && !n.parity && e.speed > 0) how = "a parity figure met mirrored";
-                break;
-            case EndTable:
-            case Bedroom2: {
-                // some point of the room (its origin or a vertex) near enough
-                int s = l.rooms[n.room].shape;
-                bool wins = furnitureWinsAt(e, 0, 0, n.scale, n.parity);
-                for (int k = 0; k < shapesize[s] && !wins; ++k)
-                    wins = furnitureWinsAt(e, shapeX(s, k), shapeY(s, k), n.scale, n.parity);
-                if (wins) how = e.type == EndTable ? "the table, mirrored" : "the bedroom, mirrored";
+            how = howEntityWins(l, n);
+            if (!how.empty()) {
+                how += " in room " + std::to_string(n.room);
                 break;
             }
-            case EndFlower:
-                // anywhere away from the flower, or beside it when it stands in the room
-                if (furnitureWinsAt(e, e.x + 1, e.y, n.scale, n.parity) ||
-                    (insideRoom(l, n.room, e.x, e.y) && furnitureWinsAt(e, e.x, e.y, n.scale, n.parity)))
-                    how = "the flower, grown large";
-                break;
-            default:
-                break;
-            }
-            if (!how.empty()) how += " in room " + std::to_string(n.room);
         }
         if (how.empty()) problem("no entity that wins can be reached in a state that wins");
         else result = "other goal: won by " + how;

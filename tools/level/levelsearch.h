@@ -46,6 +46,10 @@ long exploreUnit(const LevelParams& q, int room, bool parity, float scale);
 // True when room r has a mirror (an odd edge glued to itself).
 int mirrorEdge(const LevelState& l, int r);
 
+// How the entity of the node's room wins the level for a player in that
+// state ("a doctor", "the flower, grown large", ...); "" when it cannot.
+std::string howEntityWins(const LevelState& l, const ReachNode& n);
+
 // Every fault of the level that the search can find without playing it:
 // structure (portals, positions, text, music) and whether its objective can
 // be met. A timer level's survival is checked by playing (timersim.h).

@@ -385,7 +385,7 @@ bool isDrawableText(const std::string& s) {
     return true;
 }
 
-bool compileLevelSource(const std::string& path, std::string& error) {
+bool compileLevelSource(const std::string& path, std::string& error, SourceFlags* flags) {
     blankLevel(level);
     level.params.goalScale = -1;
     roomsMade = 1;
@@ -419,6 +419,11 @@ bool compileLevelSource(const std::string& path, std::string& error) {
     if (ok) {
         ok = readGlobals(L, error);
         if (!ok) error = path + ": " + error;
+    }
+    if (ok && flags) {
+        lua_getglobal(L, "intro");
+        flags->intro = lua_toboolean(L, -1) != 0;
+        lua_pop(L, 1);
     }
     lua_close(L);
     if (!ok) return false;

@@ -9,7 +9,12 @@
 // On success the global level holds the compiled level with its room and
 // entity tables cut to the rooms made. On failure returns false and sets error
 // to one line naming the file and the fault.
-bool compileLevelSource(const std::string& path, std::string& error);
+// flags, when given, receives what the source says about the level beyond
+// the level itself.
+struct SourceFlags {
+    bool intro = false;  // intro = true: the chapter's introductory walk, won by holding Up
+};
+bool compileLevelSource(const std::string& path, std::string& error, SourceFlags* flags = nullptr);
 
 // Characters the stroke font draws, plus the space.
 bool isDrawableText(const std::string& s);

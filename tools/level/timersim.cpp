@@ -9,13 +9,9 @@
 #include "gameplay/movement.h"
 #include "render/levelprep.h"
 #include "level/shapes.h"
-#include "shell/playstate.h"
+#include "tools/level/headlessplay.h"
 
 namespace {
-
-enum Outcome { Survived, Caught, WonByDoctor };
-
-const unsigned Forward = 1, Backward = 2, Left = 4, Right = 8;
 
 // How close each chaser may come before the player is caught (or, for a
 // doctor, wins), by the rules of the entities; negative when it cannot catch.
@@ -25,27 +21,6 @@ float catchDistance(const Entity& e, bool parity) {
     case ParityChaser: return parity ? e.speed : -1.0f;  // mirrored, a parity figure never catches
     default: return -1.0f;
     }
-}
-
-// What the entities' rules did in the frame being played; a catch counts
-// over a win in the same frame.
-Outcome outcome = Survived;
-void caught() { outcome = Caught; }
-void won() {
-    if (outcome != Caught) outcome = WonByDoctor;
-}
-
-// One frame of play with the given keys: the game's own frame update, with the
-// entities' catches and wins watched instead of acted on.
-Outcome frame(unsigned keys) {
-    PlayerPos& p = level.player;
-    p.forward = keys & Forward;
-    p.backward = keys & Backward;
-    p.turnLeft = keys & Left;
-    p.turnRight = keys & Right;
-    outcome = Survived;
-    levelmove();
-    return outcome;
 }
 
 // How safe the player is now: the smallest gap to a chaser of its room.
@@ -76,17 +51,12 @@ bool fleeingPlaySurvives(std::string& why) {
             why = "beams in a timer level are not simulated";
             return false;
         }
-    // Played as the game plays it, not editing; the simulation counts the
-    // frames itself, so the level's own timer is stopped meanwhile.
-    const bool oldEdit = editmode, oldEnabled = editorenabled, oldTimer = level.params.timer;
-    const int oldState = gamestate;
-    void (*oldCatches)() = entityCatches;
-    void (*oldWins)() = entityWins;
-    editmode = editorenabled = false;
+    // Played as the game plays it; the simulation counts the frames itself,
+    // so the level's own timer is stopped meanwhile.
+    const bool oldTimer = level.params.timer;
     level.params.timer = false;
-    gamestate = GS_PLAY;
-    entityCatches = caught;
-    entityWins = won;
+    HeadlessPlay play;
+    const unsigned Forward = HoldUp, Backward = HoldDown, Left = HoldLeft, Right = HoldRight;
     const unsigned choices[9] = {Forward, Forward | Left, Forward | Right, Backward, Backward | Left,
                                  Backward | Right, Left, Right, 0};
     const int horizon = 24;
@@ -100,9 +70,9 @@ bool fleeingPlaySurvives(std::string& why) {
         for (unsigned keys : choices) {
             float score = 1e30f;
             for (int k = 0; k < horizon; ++k) {
-                Outcome o = frame(keys);
-                if (o == WonByDoctor) break;
-                if (o == Caught) {
+                FrameOutcome o = play.frame(keys);
+                if (o == FrameOutcome::Won) break;
+                if (o == FrameOutcome::Caught) {
                     score = -1000.0f + k;
                     break;
                 }
@@ -115,19 +85,14 @@ bool fleeingPlaySurvives(std::string& why) {
                 best = keys;
             }
         }
-        Outcome o = frame(best);
-        if (o == WonByDoctor) break;
-        if (o == Caught) {
+        FrameOutcome o = play.frame(best);
+        if (o == FrameOutcome::Won) break;
+        if (o == FrameOutcome::Caught) {
             why = "the fleeing player is caught after " + std::to_string(f + 1) + " of " +
                   std::to_string(frames) + " frames, in room " + std::to_string(level.player.room);
             ok = false;
         }
     }
-    editmode = oldEdit;
-    editorenabled = oldEnabled;
     level.params.timer = oldTimer;
-    gamestate = oldState;
-    entityCatches = oldCatches;
-    entityWins = oldWins;
     return ok;
 }

@@ -1,0 +1,83 @@
+// lumenfold-level routes DIR: the table of every level's route under DIR (a
+// folder of chapters or one chapter) for level authors, in markdown: how long
+// each route takes to win and how many portals it walks through.
+#include <cstdio>
+
+#include "tools/level/levelinput.h"
+#include "tools/level/route.h"
+#include "tools/level/routeplay.h"
+#include "tools/level/tool.h"
+
+namespace {
+
+bool fileExists(const std::string& path) {
+    FILE* f = fopen(path.c_str(), "r");
+    if (f) fclose(f);
+    return f != nullptr;
+}
+
+// "levels/2-folds/3.lua" -> "2-folds/3"
+std::string levelName(const std::string& source) {
+    size_t slash = source.find_last_of('/');
+    std::string file = slash == std::string::npos ? source : source.substr(slash + 1);
+    std::string dir = slash == std::string::npos ? "." : source.substr(0, slash);
+    size_t up = dir.find_last_of('/');
+    std::string chapter = up == std::string::npos ? dir : dir.substr(up + 1);
+    return chapter + "/" + file.substr(0, file.size() - 4);
+}
+
+int runRoutes(const std::vector<std::string>& args) {
+    if (args.size() != 1) {
+        fprintf(stderr, "usage: lumenfold-level routes DIR\n"
+                        "  DIR: a folder of chapters of level sources, or one chapter\n");
+        return 2;
+    }
+    std::vector<std::vector<std::string>> chapters;
+    std::string error;
+    if (!findLevelSources(args[0], chapters, error)) {
+        fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    bool allWon = true;
+    printf("| level | route (s) | rooms passed |\n|---|---:|---:|\n");
+    for (const std::vector<std::string>& chapter : chapters) {
+        for (const std::string& source : chapter) {
+            const std::string name = levelName(source);
+            Route route;
+            if (!loadLevelForPlay(source, error)) {
+                printf("| %s | does not build | |\n", name.c_str());
+                allWon = false;
+                continue;
+            }
+            const std::string routePath = routePathFor(source);
+            if (!fileExists(routePath)) {
+                printf("| %s | no route | |\n", name.c_str());
+                allWon = false;
+                continue;
+            }
+            if (!readRoute(routePath, route, error)) {
+                fprintf(stderr, "%s\n", error.c_str());
+                printf("| %s | unreadable route | |\n", name.c_str());
+                allWon = false;
+                continue;
+            }
+            RoutePlay play = playRoute(route);
+            if (play.textPage) {
+                printf("| %s | text page | |\n", name.c_str());
+            } else if (play.outcome == RouteOutcome::Won) {
+                printf("| %s | %.1f | %zu |\n", name.c_str(), play.seconds(), play.crossings.size());
+            } else {
+                printf("| %s | %s | |\n", name.c_str(),
+                       play.outcome == RouteOutcome::Caught ? "caught" : "not won");
+                allWon = false;
+            }
+        }
+    }
+    return allWon ? 0 : 1;
+}
+
+ToolCommandRegistrar registerRoutes(
+    {"routes", "routes DIR                 a markdown table of every level's route: time to win, rooms passed",
+     runRoutes});
+
+}  // namespace

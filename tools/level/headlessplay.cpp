@@ -1,0 +1,66 @@
+#include "tools/level/headlessplay.h"
+
+#include "gameplay/entities.h"
+#include "gameplay/lifecycle.h"
+#include "level/levelstructs.h"
+#include "shell/playstate.h"
+
+namespace {
+
+FrameOutcome outcome = FrameOutcome::Played;
+bool byEntity = false;
+void caught() {
+    outcome = FrameOutcome::Caught;
+    byEntity = true;
+}
+void won() {
+    if (outcome == FrameOutcome::Caught) return;
+    outcome = FrameOutcome::Won;
+    byEntity = true;
+}
+void objectiveMet(bool) {
+    if (outcome == FrameOutcome::Caught) return;
+    outcome = FrameOutcome::Won;
+    byEntity = false;
+}
+
+}  // namespace
+
+HeadlessPlay::HeadlessPlay()
+    : oldEdit(editmode),
+      oldEnabled(editorenabled),
+      oldPaused(paused),
+      oldState(gamestate),
+      oldCatches(entityCatches),
+      oldWins(entityWins),
+      oldObjective(objectiveWins) {
+    editmode = editorenabled = paused = false;
+    gamestate = GS_PLAY;
+    entityCatches = caught;
+    entityWins = won;
+    objectiveWins = objectiveMet;
+}
+
+HeadlessPlay::~HeadlessPlay() {
+    editmode = oldEdit;
+    editorenabled = oldEnabled;
+    paused = oldPaused;
+    gamestate = oldState;
+    entityCatches = oldCatches;
+    entityWins = oldWins;
+    objectiveWins = oldObjective;
+}
+
+FrameOutcome HeadlessPlay::frame(unsigned keys) {
+    PlayerPos& p = level.player;
+    p.forward = keys & HoldUp;
+    p.backward = keys & HoldDown;
+    p.turnLeft = keys & HoldLeft;
+    p.turnRight = keys & HoldRight;
+    outcome = FrameOutcome::Played;
+    byEntity = false;
+    levelmove();
+    return outcome;
+}
+
+bool HeadlessPlay::entityActed() const { return byEntity; }
