@@ -1,5 +1,5 @@
 -- A loop: the hall ahead comes back round from below.
-say "the hall ahead goes round and comes back from below: look for yourself in it. the way out is a door to one side of the hall."
+say "the hall ahead goes round and comes back from below: look for yourself in it. the way out is the small three-sided room beside the hall."
 music = 2
 -- shape 2 is a flat hexagon: edge 0 its top, 1 upper right, 2 lower right,
 -- 3 bottom, 4 lower left, 5 upper left
