@@ -1,22 +1,12 @@
--- A small maze on a hall that goes round (as in the loop hall): the middle
--- way up comes back from below, so the whole maze repeats up and down the
--- screen. The square goal is drawn right beside the middle way, behind a wall;
--- the way to it goes out to the right, down and round.
-say "a small maze that goes round. the goal is the square room. remember: a line between two rooms is a wall."
+-- Five square rooms round one corner, where four would fit: walking round
+-- the corner takes five rooms, and the screen draws the fifth over the first,
+-- with the player seen in it turned on its side.
+say "five square rooms meet at one corner here, where only four would fit, so the screen draws one over another. light up the four that are not yours."
 music = 4
-local s = first(15)
-local n1 = room(s, hex.n, 15, hex.s)
-local n2 = room(n1, hex.n, 15, hex.s)
-glue(n2, hex.n, s, hex.s)
--- a dead end on the left
-local l1 = room(s, hex.nw, 15, hex.se)
-local l2 = room(l1, hex.n, 15, hex.s)
-room(l2, hex.n, 15, hex.s)
--- the way: right, down, right, up, to the square
-local r1 = room(n1, hex.ne, 15, hex.sw)
-local r2 = room(r1, hex.s, 15, hex.n)
-local q1 = room(r2, hex.ne, 15, hex.sw)
-local q2 = room(q1, hex.n, 15, hex.s)
-local goal = room(q2, hex.nw, 0, 2)
-start{room = s}
-visit{room = goal}
+-- shape 0 is a square standing on a corner; its corner (1, 0) lies between
+-- edges 0 and 1, and each room's edge 1 is glued to the next room's edge 0
+local sq = {first(0)}
+for i = 2, 5 do sq[i] = room(sq[i - 1], 1, 0, 0) end
+glue(sq[5], 1, sq[1], 0)
+start{room = sq[1], angle = math.pi * 5 / 4, scale = 0.3}
+explore{count = 4}

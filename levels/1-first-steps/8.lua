@@ -1,16 +1,22 @@
--- Many shapes, one tour.
-say "rooms come in many shapes: three sides, five, eight, ten. light up eight rooms to leave the first steps behind."
-music = 5
-local a = first(15)
-local tri = room(a, hex.n, 1, 1)
-local pent = room(tri, 2, 5, 3)
-local oct = room(pent, 1, 29, 4)
-local dec = room(oct, 0, 31, 5)
-glue(dec, 2, a, hex.ne)
-local hept = room(a, hex.s, 28, 2)
-local hall = room(hept, 5, 17, 1)
-room(hall, 5, 15, hex.s)
-room(a, hex.sw, 0, 0)
-local d2 = room(tri, 0, 2, 0)
-start{room = a}
-explore{count = 8}
+-- A small maze on a hall that goes round (as in the loop hall): the middle
+-- way up comes back from below, so the whole maze repeats up and down the
+-- screen. The square goal is drawn right beside the middle way, behind a wall;
+-- the way to it goes out to the right, down and round.
+say "a last maze that goes round. the goal is the square room. a line between two rooms is a wall. win it to leave the first steps."
+music = 4
+local s = first(15)
+local n1 = room(s, hex.n, 15, hex.s)
+local n2 = room(n1, hex.n, 15, hex.s)
+glue(n2, hex.n, s, hex.s)
+-- a dead end on the left
+local l1 = room(s, hex.nw, 15, hex.se)
+local l2 = room(l1, hex.n, 15, hex.s)
+room(l2, hex.n, 15, hex.s)
+-- the way: right, down, right, up, to the square
+local r1 = room(n1, hex.ne, 15, hex.sw)
+local r2 = room(r1, hex.s, 15, hex.n)
+local q1 = room(r2, hex.ne, 15, hex.sw)
+local q2 = room(q1, hex.n, 15, hex.s)
+local goal = room(q2, hex.nw, 0, 2)
+start{room = s}
+visit{room = goal}
