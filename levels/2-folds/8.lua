@@ -1,16 +1,25 @@
--- Folds, loops and dark doors together.
-say "folds, rings and dark doors. light up eight rooms to leave the folds."
+-- The last fold level: seven rooms behind dark doors in two ways from the
+-- start, among them doors glued to themselves (they turn you round, a quick
+-- way back), doors glued to another door of the same room, and doors that
+-- lead on. Lit rooms stay lit when seen through a door, which tells the rooms
+-- already found.
+say "folds and dark doors together. light up all six other rooms to leave the folds. a lit room stays lit when you see it again."
 music = 10
-local a = first(15)
-glue(a, hex.n, a, hex.s)
-local ring = corridor(a, hex.ne, 0, 4, 2, 0)
-glue(ring[4], 1, a, hex.sw)
-local dark = room(ring[2], 1, 15, hex.n, "opaque")
-glue(dark, hex.s, dark, hex.s)
-local tall = room(ring[3], 3, 4, 1)
-glue(tall, 0, tall, 2)
-local end1 = room(tall, 3, 29, 0, "opaque")
-room(end1, 4, 5, 0)
-room(a, hex.se, 28, 3)
-start{room = a}
-explore{count = 8}
+local hub = first(15)
+glue(hub, hex.ne, hub, hex.ne, "opaque")
+glue(hub, hex.s, hub, hex.se, "opaque")
+local a = room(hub, hex.n, 15, hex.s, "opaque")
+glue(a, hex.nw, a, hex.ne, "opaque")
+local c = room(a, hex.n, 15, hex.s, "opaque")
+glue(c, hex.n, c, hex.n, "opaque")
+local e = room(c, hex.ne, 15, hex.sw, "opaque")
+glue(e, hex.n, e, hex.s, "opaque")
+glue(e, hex.ne, e, hex.ne, "opaque")
+local b = room(hub, hex.nw, 15, hex.se, "opaque")
+glue(b, hex.n, b, hex.n, "opaque")
+local d = room(b, hex.sw, 15, hex.ne, "opaque")
+glue(d, hex.nw, d, hex.se, "opaque")
+local f = room(d, hex.s, 15, hex.n, "opaque")
+glue(f, hex.sw, f, hex.sw, "opaque")
+start{room = hub}
+explore{count = 6}
