@@ -1,12 +1,13 @@
 -- folds: rooms glued to themselves, dark doors
 -- Warm paper colours, dark enough that the green heading mark stands out on
--- every room, lit or not.
+-- every room, lit or not, and lit rooms far lighter than unlit ones, so that
+-- a lit room seen through a door tells a room already found.
 colours = {
   outline = {1.00, 0.95, 0.85},
-  unreachedOdd = {0.30, 0.22, 0.14},
-  unreachedEven = {0.27, 0.24, 0.16},
-  visitedOdd = {0.50, 0.36, 0.20},
-  visitedEven = {0.46, 0.40, 0.24},
+  unreachedOdd = {0.24, 0.17, 0.10},
+  unreachedEven = {0.22, 0.19, 0.12},
+  visitedOdd = {0.58, 0.42, 0.22},
+  visitedEven = {0.52, 0.46, 0.26},
   background = {0.05, 0.04, 0.03},
 }
 
