@@ -21,5 +21,5 @@ local d = room(b, hex.sw, 15, hex.ne, "opaque")
 glue(d, hex.nw, d, hex.se, "opaque")
 local f = room(d, hex.s, 15, hex.n, "opaque")
 glue(f, hex.sw, f, hex.sw, "opaque")
-start{room = hub}
+start{room = hub, scale = 0.25}
 explore{count = 6}
