@@ -2,7 +2,7 @@
 -- colour and the count show whether a door led on or back. Each has three
 -- doors on its far side: two are glued to each other (through them you see
 -- this same room again, with yourself in it), one leads on.
-say "light up six rooms. in each room two dark doors are glued to each other and lead back into that room: through them you see yourself. take the third."
+say "light up six rooms. in each six-sided room two dark doors are glued to each other and lead back into it: through them you see yourself. take the third."
 music = 8
 local a = first(15)
 glue(a, hex.nw, a, hex.n, "opaque")
