@@ -4,8 +4,8 @@
 -- a lit room seen through a door tells a room already found.
 colours = {
   outline = {1.00, 0.95, 0.85},
-  unreachedOdd = {0.24, 0.17, 0.10},
-  unreachedEven = {0.22, 0.19, 0.12},
+  unreachedOdd = {0.30, 0.21, 0.12},
+  unreachedEven = {0.27, 0.23, 0.14},
   visitedOdd = {0.58, 0.42, 0.22},
   visitedEven = {0.52, 0.46, 0.26},
   background = {0.05, 0.04, 0.03},
