@@ -3,7 +3,7 @@
 -- leading off it to the right and left. Only one reaches the three-sided
 -- goal; the others end in walls.
 say "a last maze on a hall that goes round. the goal is the three-sided room. a line between two rooms is a wall. win it to leave the first steps."
-music = 4
+music = 5
 local s = first(15)
 local hall = corridor(s, hex.n, 15, 3, hex.s, hex.n)
 glue(hall[3], hex.n, s, hex.s)
