@@ -1,4 +1,4 @@
-say "the next rooms are watched. a sentry turns its beam slowly round; a laser slides towards you. wait, watch, then go. press space."
+say "in the next rooms, red beams turn and black lasers slide. each one harms you only while you stand in its own room. from the room next door you can watch it safely. press space."
 music = 29
 first(15)
 textonly()
