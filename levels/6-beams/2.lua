@@ -1,9 +1,11 @@
--- A laser along the long room slides sideways after you.
-say "a laser runs the length of the long room and drifts towards you. cross the room before it reaches you."
+-- A laser across the tall room follows you; the room beside it has none.
+say "a black laser slides towards you while you are in its room, and stops when you leave. get past it to the room above."
 music = 30
+lasercolours()
 local a = first(15)
-local long = room(a, hex.n, 4, 1)
-entity(long, {type = "laser", speed = 0.008, x = -0.9, y = -4, x2 = -0.9, y2 = 4, angle = 1.5707964})
-local goal = room(long, 3, 15, hex.s)
-start{room = a}
+local tall = room(a, hex.n, 20, 2)
+local side = room(tall, 0, 20, 4)
+local goal = room(tall, 6, 15, hex.s)
+laser(tall, 20, 0.02, 0, 1.2, 0)
+start{room = a, y = -0.3, scale = 0.14}
 visit{room = goal}

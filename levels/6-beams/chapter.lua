@@ -15,8 +15,8 @@ colours = {
 function lasercolours()
   colours.unreachedOdd = {0.38, 0.50, 0.48}
   colours.unreachedEven = {0.36, 0.50, 0.44}
-  colours.visitedOdd = {0.42, 0.52, 0.50}
-  colours.visitedEven = {0.40, 0.52, 0.46}
+  colours.visitedOdd = {0.36, 0.50, 0.50}
+  colours.visitedEven = {0.40, 0.49, 0.44}
   colours.background = {0.02, 0.05, 0.06}
 end
 
