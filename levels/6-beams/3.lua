@@ -1,12 +1,11 @@
--- Sentries in a ring of rooms.
-say "sentries turn in three of these rooms. light up five rooms without being swept."
+-- A laser across the tall room follows you; the room beside it has none.
+say "a black laser slides towards you while you are in its room, and stops when you leave. get past it to the room above."
 music = 30
-local a = first(29)
-local r = {}
-for i, e in ipairs({0, 2, 4, 6}) do r[i] = room(a, e, 15, hex.s) end
-entity(r[1], {type = "sentry", speed = 0.02, x = 0, y = 0, angle = 0})
-entity(r[2], {type = "sentry", speed = -0.02, x = 0, y = 0, angle = 1})
-entity(r[3], {type = "sentry", speed = 0.03, x = 0.5, y = 0, angle = 2})
-room(r[4], hex.n, 5, 0)
-start{room = a}
-explore{count = 5}
+lasercolours()
+local a = first(15)
+local tall = room(a, hex.n, 20, 2)
+local side = room(tall, 0, 20, 4)
+local goal = room(tall, 6, 15, hex.s)
+laser(tall, 20, 0.02, 0, 1.2, 0)
+start{room = a, y = -0.3, scale = 0.14}
+visit{room = goal}
