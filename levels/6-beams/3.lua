@@ -1,11 +1,12 @@
--- A laser across the tall room follows you; the room beside it has none.
-say "a black laser slides towards you while you are in its room, and stops when you leave. get past it to the room above."
+-- One sentry room behind two doors: through one it looks small, and you are big
+-- in it. Both doors are dark, so the room does not show itself again and again
+-- through its own doors.
+say "both doors here open into the sentry's room, at two sizes. where it looks small you are big in it, and a few steps take you across to the room past it."
 music = 30
-lasercolours()
 local a = first(15)
-local tall = room(a, hex.n, 20, 2)
-local side = room(tall, 0, 20, 4)
-local goal = room(tall, 6, 15, hex.s)
-laser(tall, 20, 0.02, 0, 1.2, 0)
-start{room = a, y = -0.3, scale = 0.14}
+local b = room(a, hex.n, 25, 1, "opaque")
+glue(a, hex.s, b, 0, "opaque")
+local goal = room(b, 4, 15, hex.n)
+sentry(b, 25, {speed = 0.12, x = -0.3, y = 0.2, angle = 0})
+start{room = a, angle = 0}
 visit{room = goal}
