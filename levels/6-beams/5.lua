@@ -1,10 +1,13 @@
--- The other way on: a doctor behind a laser.
-say "the other way on: a doctor waits behind a sliding laser. reach the doctor."
-music = 32
+-- Two tall rooms side by side, a laser in each: lead one laser down, then use
+-- the other room to climb past it before its own laser comes down to you.
+say "two tall rooms side by side, each with its own laser. each laser follows you only in its own room. get to the room above the left one."
+music = 31
+lasercolours()
 local a = first(15)
-local b = room(a, hex.n, 4, 1)
-entity(b, {type = "laser", speed = 0.008, x = -0.9, y = -4, x2 = -0.9, y2 = 4, angle = 1.5707964})
-local c = room(b, 3, 15, hex.s)
-entity(c, {type = "doctor", speed = 0.02, x = 0, y = 0.3})
-start{room = a}
-othergoal()
+local left = room(a, hex.n, 20, 2)
+local right = room(left, 0, 20, 4)
+local goal = room(left, 6, 15, hex.s)
+laser(left, 20, 0.016, 0, 1.6, 0)
+laser(right, 20, 0.016, 0, 1.6, 0)
+start{room = a, y = -0.3, scale = 0.2}
+visit{room = goal}
