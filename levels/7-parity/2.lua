@@ -4,11 +4,11 @@ say "a red figure guards the middle room: reversed, you can pass it. then enter 
 music = 34
 local a = first(15)
 local m = room(a, hex.n, 15, hex.s)
-entity(m, {type = "parity", mode = "vis", speed = 0.05, x = 0, y = 0})
-local b = room(a, hex.ne, 15, hex.sw, "odd")
-glue(b, hex.n, m, hex.se)
+entity(m, {type = "parity", mode = "vis", speed = 0.08, x = 0, y = 0})
+local b = room(a, hex.nw, 15, hex.se, "odd")
+glue(b, hex.n, m, hex.sw)
 local goal = room(m, hex.n, 15, hex.s, "odd")
 -- the second way in is dark, so the two rooms do not show each other over and over
-glue(m, hex.nw, goal, hex.se, "opaque")
+glue(m, hex.ne, goal, hex.sw, "opaque")
 start{room = a, scale = 0.3}
 visit{room = goal, handed = NORMAL}
