@@ -1,10 +1,17 @@
--- Survive among figures: mirrored they cannot touch you.
-say "figures in every room, and time to pass. stay alive for thirty seconds; remember what they cannot touch."
+-- A ring of six rooms with one mirror door: each room lights up once as you
+-- are and once reversed, except the figure's room, which you can only stand in
+-- reversed.
+say "six rooms in a ring, one door of it a mirror. each room lights up once as you are and once reversed. a figure waits in one. light up ten."
 music = 36
-local a = first(15)
-local ring = corridor(a, hex.n, 15, 3, hex.s, hex.n, "odd")
-glue(ring[3], hex.n, a, hex.s, "odd")
-for _, r in ipairs(ring) do entity(r, {type = "parity", mode = "vis", speed = 0.02, x = 0, y = 0.3}) end
-entity(a, {type = "mover", speed = 0.015, x = 0.5, y = 0.4})
-start{room = a}
-timer{seconds = 30}
+local n = first(15)
+local ne = room(n, hex.se, 15, hex.nw)
+local se = room(ne, hex.s, 15, hex.n)
+-- dark doors on opposite sides of the ring, so that no view goes all the way
+-- round and meets itself the other way round
+local s = room(se, hex.sw, 15, hex.ne, "opaque")
+local sw = room(s, hex.nw, 15, hex.se)
+local nw = room(sw, hex.n, 15, hex.s)
+glue(nw, hex.ne, n, hex.sw, "odd opaque")
+entity(s, {type = "parity", mode = "vis", speed = 0.08, x = 0, y = 0})
+start{room = n, scale = 0.3}
+explore{count = 10, orient = true}
