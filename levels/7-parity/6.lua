@@ -1,13 +1,18 @@
--- Survival among figures: the red one in the long room catches you as you
--- are; through the mirror door behind you every figure shows cyan and cannot
--- touch you.
-say "a red figure is coming down the long room, and you must stay alive for fifteen seconds. remember what figures cannot touch."
-music = 36
-local a = first(4)
-entity(a, {type = "parity", mode = "vis", speed = 0.035, x = 0, y = 3.3})
-local b = room(a, 1, 25, 0, "odd")
-entity(b, {type = "parity", mode = "vis", speed = 0.04, x = 0, y = -0.5})
-local c = room(a, 3, 25, 4)
-entity(c, {type = "parity", mode = "vis", speed = 0.04, x = 0, y = 0.5})
-start{room = a, y = -2.6, scale = 0.25}
-timer{seconds = 15}
+-- Everything at once: a guard passed reversed, a sentry, and a goal entered
+-- small, through the door where it looks big.
+say "the room at the top: enter it reversed and small. seen through one of its doors it looks big: through that one you arrive small."
+music = 37
+local a = first(15)
+local g = room(a, hex.n, 15, hex.s)
+entity(g, {type = "parity", mode = "vis", speed = 0.08, x = 0, y = 0})
+local b = room(a, hex.nw, 15, hex.se, "odd")
+glue(b, hex.n, g, hex.sw)
+local s = room(g, hex.n, 15, hex.s)
+entity(s, {type = "sentry", speed = 0.09, x = 0, y = 0, angle = 5.6})
+local t = room(s, hex.n, 25, 1)
+local goal = room(t, 0, 15, hex.s)
+-- the goal at its own size, seen straight through the sentry's room; dark, so
+-- the goal and the square do not show each other again and again
+glue(s, hex.ne, goal, hex.sw, "opaque")
+start{room = a, scale = 0.3}
+visit{room = goal, handed = MIRRORED, size = 5, test = "larger"}

@@ -1,17 +1,13 @@
--- A ring of six rooms with one mirror door: each room lights up once as you
--- are and once reversed, except the figure's room, which you can only stand in
--- reversed.
-say "six rooms in a ring, one door of it a mirror. each room lights up once as you are and once reversed. a figure waits in one. light up ten."
+-- Survival among figures: the red one in the long room catches you as you
+-- are; through the mirror door behind you every figure shows cyan and cannot
+-- touch you.
+say "a red figure is coming down the long room, and you must stay alive for fifteen seconds. remember what figures cannot touch."
 music = 36
-local n = first(15)
-local ne = room(n, hex.se, 15, hex.nw)
-local se = room(ne, hex.s, 15, hex.n)
--- dark doors on opposite sides of the ring, so that no view goes all the way
--- round and meets itself the other way round
-local s = room(se, hex.sw, 15, hex.ne, "opaque")
-local sw = room(s, hex.nw, 15, hex.se)
-local nw = room(sw, hex.n, 15, hex.s)
-glue(nw, hex.ne, n, hex.sw, "odd opaque")
-entity(s, {type = "parity", mode = "vis", speed = 0.08, x = 0, y = 0})
-start{room = n, scale = 0.3}
-explore{count = 10, orient = true}
+local a = first(4)
+entity(a, {type = "parity", mode = "vis", speed = 0.035, x = 0, y = 3.3})
+local b = room(a, 1, 25, 0, "odd")
+entity(b, {type = "parity", mode = "vis", speed = 0.04, x = 0, y = -0.5})
+local c = room(a, 3, 25, 4)
+entity(c, {type = "parity", mode = "vis", speed = 0.04, x = 0, y = 0.5})
+start{room = a, y = -2.6, scale = 0.25}
+timer{seconds = 15}
