@@ -1,7 +1,7 @@
--- A figure that is gone while you are reversed: through the mirror door its
+-- A figure that is gone while you are mirrored: through the mirror door its
 -- room looks empty. The goal must be entered as you are, and its door is a
--- mirror too, so only the reversed way through the figure's room arrives right.
-say "this figure is gone while you are reversed. enter the room at its upper right as you are, not reversed."
+-- mirror too, so only the mirrored way through the figure's room arrives right.
+say "this figure is gone while you are mirrored. enter the room at its upper right unmirrored."
 music = 34
 local a = first(15)
 local r = room(a, hex.n, 15, hex.s)

@@ -1,4 +1,4 @@
--- A mirror kept by a figure: come to it reversed, through the room a sentry sweeps.
+-- A mirror kept by a figure: come to it mirrored, through the room a sentry sweeps.
 say "walk into the mirror at the top of the far room. a figure keeps it, and a sentry sweeps one of the ways there."
 music = 35
 local a = first(15)

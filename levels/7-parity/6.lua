@@ -1,6 +1,6 @@
--- Everything at once: a guard passed reversed, a sentry, and a goal entered
+-- Everything at once: a guard passed mirrored, a sentry, and a goal entered
 -- small, through the door where it looks big.
-say "the room at the top: enter it reversed and small. seen through one of its doors it looks big: through that one you arrive small."
+say "the room at the top: enter it mirrored and small. seen through one of its doors it looks big: through that one you arrive small."
 music = 37
 local a = first(15)
 local g = room(a, hex.n, 15, hex.s)

@@ -1,7 +1,7 @@
 -- A ring of six rooms with one mirror door: each room lights up once as you
--- are and once reversed, except the figure's room, which you can only stand in
--- reversed.
-say "a last walk round the house: six rooms in a ring, one door a mirror. each room lights up as you are and again reversed. a figure waits in one. light up ten."
+-- are and once mirrored, except the figure's room, which you can only stand in
+-- mirrored.
+say "a last walk round the house: six rooms in a ring, one door a mirror. each room lights up unmirrored and again mirrored. a figure waits in one. light up ten."
 music = 37
 local n = first(15)
 local ne = room(n, hex.se, 15, hex.nw)
