@@ -9,7 +9,9 @@ local b = room(a, hex.nw, 15, hex.se, "odd")
 glue(b, hex.n, g, hex.sw)
 local s = room(g, hex.n, 15, hex.s)
 entity(s, {type = "sentry", speed = 0.09, x = 0, y = 0, angle = 5.6})
-local t = room(s, hex.n, 25, 1)
+-- the square and the goal behind it show only from the sentry's room on, where
+-- the choice of door is made, not over everything from the rooms before
+local t = room(s, hex.n, 25, 1, "opaque")
 local goal = room(t, 0, 15, hex.s)
 -- the goal at its own size, seen straight through the sentry's room; dark, so
 -- the goal and the square do not show each other again and again
