@@ -4,7 +4,7 @@
 say "a red figure is coming down the long room, and you must stay alive for fifteen seconds. remember what figures cannot touch."
 music = 36
 local a = first(4)
-entity(a, {type = "parity", mode = "vis", speed = 0.035, x = 0, y = 3.3})
+entity(a, {type = "parity", mode = "vis", speed = 0.035, x = 0, y = 1.6})
 local b = room(a, 1, 25, 0, "odd")
 entity(b, {type = "parity", mode = "vis", speed = 0.04, x = 0, y = -0.5})
 local c = room(a, 3, 25, 4)
