@@ -8,7 +8,7 @@ entity(g, {type = "parity", mode = "vis", speed = 0.08, x = 0, y = 0})
 local b = room(a, hex.nw, 15, hex.se, "odd")
 glue(b, hex.n, g, hex.sw)
 local s = room(g, hex.n, 15, hex.s)
-entity(s, {type = "sentry", speed = 0.04, x = 0.55, y = 0, angle = 2.6})
+entity(s, {type = "sentry", speed = 0.04, x = -0.55, y = 0, angle = 0})
 -- the square and the goal behind it show only from the sentry's room on, where
 -- the choice of door is made, not over everything from the rooms before
 local t = room(s, hex.n, 25, 1, "opaque")
