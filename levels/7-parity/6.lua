@@ -1,4 +1,4 @@
--- Everything at once: a guard passed mirrored, a sentry, and a goal entered
+-- Everything at once: a guard passed mirrored, and a goal entered
 -- small, through the door where it looks big.
 say "the room at the top: enter it mirrored and small. seen through one of its doors it looks big: through that one you arrive small."
 music = 37
@@ -8,13 +8,12 @@ entity(g, {type = "parity", mode = "vis", speed = 0.08, x = 0, y = 0})
 local b = room(a, hex.nw, 15, hex.se, "odd")
 glue(b, hex.n, g, hex.sw)
 local s = room(g, hex.n, 15, hex.s)
-entity(s, {type = "sentry", speed = 0.04, x = -0.55, y = 0, angle = 0})
--- the square and the goal behind it show only from the sentry's room on, where
+-- the square and the goal behind it show only from the room before them, where
 -- the choice of door is made, not over everything from the rooms before
 local t = room(s, hex.n, 25, 1, "opaque")
 local goal = room(t, 0, 15, hex.s)
--- the goal at its own size, seen straight through the sentry's room; dark, so
+-- the goal at its own size, seen straight through the room before it; dark, so
 -- the goal and the square do not show each other again and again
 glue(s, hex.ne, goal, hex.sw, "opaque")
-start{room = a, scale = 0.3}
+start{room = a, y = -0.4, scale = 0.3}
 visit{room = goal, handed = MIRRORED, size = 5, test = "larger"}
