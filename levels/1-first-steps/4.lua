@@ -1,10 +1,13 @@
--- A little room whose door opens on a hall far larger inside.
-say "some rooms are larger inside than out. cross the great hall beyond the door to the room at its far end."
+-- A fork: the goal shows at the end of every way, but only one way is open
+-- to it; the others end in a wall line drawn between them and the goal.
+say "the five-sided room is the goal. rooms drawn side by side are not always joined: where a line is drawn between two rooms, it is a wall."
 music = 3
 local a = first(15)
-local hall = room(a, hex.n, 16, 1)
-local far = room(hall, 4, 15, hex.s)
-room(hall, 0, 15, hex.sw)
-room(hall, 3, 5, 0)
-start{room = a, y = -0.3}
-visit{room = far}
+local mid = room(a, hex.n, 15, hex.s)
+local l1 = room(a, hex.nw, 15, hex.se)
+local l2 = room(l1, hex.n, 15, hex.s)
+local r1 = room(a, hex.ne, 15, hex.sw)
+local r2 = room(r1, hex.n, 15, hex.s)
+local goal = room(r2, hex.nw, 5, 2)
+start{room = a}
+visit{room = goal}

@@ -1,14 +1,12 @@
--- A small maze: dead ends, a loop, and the goal behind a long hall.
-say "a small maze. some ways end, one goes round. the goal is a room shaped like a star of ten sides."
+-- Five square rooms round one corner, where four would fit: walking round
+-- the corner takes five rooms, and the screen draws the fifth over the first,
+-- with the player seen in it turned on its side.
+say "five square rooms meet at one corner here, where only four would fit, so the screen draws one over another. light up the four that are not yours."
 music = 4
-local hub = first(15)
-local w = corridor(hub, hex.nw, 15, 2, hex.se, hex.nw)
-glue(w[2], hex.n, hub, hex.s)
-local e = room(hub, hex.ne, 4, 1)
-local e2 = room(e, 3, 15, hex.s)
-local dead = room(e2, hex.n, 1, 0)
-local long = room(e2, hex.ne, 16, 2)
-local goal = room(long, 4, 31, 0)
-room(hub, hex.se, 5, 3)
-start{room = hub}
-visit{room = goal}
+-- shape 0 is a square standing on a corner; its corner (1, 0) lies between
+-- edges 0 and 1, and each room's edge 1 is glued to the next room's edge 0
+local sq = {first(0)}
+for i = 2, 5 do sq[i] = room(sq[i - 1], 1, 0, 0) end
+glue(sq[5], 1, sq[1], 0)
+start{room = sq[1], angle = math.pi * 5 / 4, scale = 0.3}
+explore{count = 4}

@@ -1,16 +1,24 @@
--- Many shapes, one tour.
-say "rooms come in many shapes: three sides, five, eight, ten. light up eight rooms to leave the first steps behind."
+-- The last maze: a hall of four rooms that goes round (walking up comes back
+-- from below, so the whole maze repeats up and down the screen), with ways
+-- leading off it to the right and left. Only one reaches the three-sided
+-- goal; the others end in walls.
+say "a last maze on a hall that goes round. the goal is the three-sided room. a line between two rooms is a wall. win it to leave the first steps."
 music = 5
-local a = first(15)
-local tri = room(a, hex.n, 1, 1)
-local pent = room(tri, 2, 5, 3)
-local oct = room(pent, 1, 29, 4)
-local dec = room(oct, 0, 31, 5)
-glue(dec, 2, a, hex.ne)
-local hept = room(a, hex.s, 28, 2)
-local hall = room(hept, 5, 17, 1)
-room(hall, 5, 15, hex.s)
-room(a, hex.sw, 0, 0)
-local d2 = room(tri, 0, 2, 0)
-start{room = a}
-explore{count = 8}
+local s = first(15)
+local hall = corridor(s, hex.n, 15, 3, hex.s, hex.n)
+glue(hall[3], hex.n, s, hex.s)
+-- to the right of the start: two rooms, then a wall
+local a1 = room(s, hex.ne, 15, hex.sw)
+room(a1, hex.ne, 15, hex.sw)
+-- to the left of the first room above: up into a wall
+local l1 = room(hall[1], hex.nw, 15, hex.se)
+room(l1, hex.n, 15, hex.s)
+-- to the right of the second room above (two rooms up or two down): down,
+-- right, up, and the goal to the right
+local b1 = room(hall[2], hex.ne, 15, hex.sw)
+local b2 = room(b1, hex.se, 15, hex.nw)
+local b3 = room(b2, hex.ne, 15, hex.sw)
+local b4 = room(b3, hex.n, 15, hex.s)
+local goal = room(b4, hex.ne, 1, 1)
+start{room = s}
+visit{room = goal}

@@ -1,9 +1,11 @@
--- first steps: walking, exploring, rooms bigger inside than outside
+-- first steps: walking, lit rooms, doors that lead round
+-- Room fills stay dark enough that the green heading mark stands out on every
+-- one of them, lit or not.
 colours = {
   outline = {0.95, 0.95, 0.85},
-  unreachedOdd = {0.30, 0.36, 0.50},
-  unreachedEven = {0.28, 0.40, 0.46},
-  visitedOdd = {0.55, 0.62, 0.78},
-  visitedEven = {0.52, 0.68, 0.72},
-  background = {0.04, 0.05, 0.09},
+  unreachedOdd = {0.20, 0.24, 0.38},
+  unreachedEven = {0.18, 0.27, 0.34},
+  visitedOdd = {0.32, 0.38, 0.62},
+  visitedEven = {0.28, 0.44, 0.52},
+  background = {0.03, 0.03, 0.06},
 }

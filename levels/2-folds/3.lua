@@ -1,12 +1,16 @@
--- Opaque doors hide what lies behind them; three of them lead home.
-say "dark doors show nothing of what is behind them. only one of these four goes somewhere new."
+-- Five rooms side by side, each folded top to bottom: every room is a column
+-- of copies of itself, and a room lights up with all its copies at once.
+-- Walking up finds nothing new; the way runs from side to side.
+say "every room here is folded top to bottom, so each one is a whole column of copies, and lights up all at once. light up four new rooms."
 music = 7
-local hub = first(29)
-local ways = {}
-for i, e in ipairs({0, 2, 4, 6}) do ways[i] = room(hub, e, 15, hex.s, "opaque") end
-glue(ways[1], hex.n, hub, 1)
-glue(ways[2], hex.n, hub, 3)
-glue(ways[4], hex.n, hub, 5)
-local goal = room(ways[3], hex.n, 31, 0)
-start{room = hub}
-visit{room = goal}
+local a = first(15)
+glue(a, hex.n, a, hex.s)
+local chain = {a}
+-- to the upper right, lower right, upper right, lower right
+for i, e in ipairs({hex.ne, hex.se, hex.ne, hex.se}) do
+  local back = e == hex.ne and hex.sw or hex.nw
+  chain[i + 1] = room(chain[i], e, 15, back)
+  glue(chain[i + 1], hex.n, chain[i + 1], hex.s)
+end
+start{room = a}
+explore{count = 4}

@@ -1,12 +1,16 @@
--- Folded rooms in a ring.
-say "a ring of rooms, some folded, some not. light up six."
+-- Rooms in a row behind dark doors, to be lit up one after the other: the lit
+-- colour and the count show whether a door led on or back. Each has three
+-- doors on its far side: two are glued to each other (through them you see
+-- this same room again, with yourself in it), one leads on.
+say "light up six rooms. in each six-sided room two dark doors are glued to each other and lead back into it: through them you see yourself. take the third."
 music = 8
-local a = first(5)
-local ring = {a}
-for i = 1, 5 do ring[i + 1] = room(ring[i], 0, 5, 2) end
-glue(ring[6], 0, a, 2)
-glue(ring[2], 1, ring[2], 4)
-glue(ring[4], 3, ring[4], 4)
-room(ring[3], 4, 28, 0)
+local a = first(15)
+glue(a, hex.nw, a, hex.n, "opaque")
+local r1 = foldroom(a, hex.ne, hex.s, hex.ne)
+local r2 = foldroom(r1, hex.ne, hex.s, hex.nw)
+local r3 = foldroom(r2, hex.nw, hex.s, hex.n)
+local r4 = foldroom(r3, hex.n, hex.s, hex.nw)
+local r5 = foldroom(r4, hex.nw, hex.s, hex.ne)
+room(r5, hex.ne, 5, 2, "opaque")
 start{room = a}
 explore{count = 6}

@@ -1,4 +1,5 @@
-say "when a door leads back to itself you turn round on the spot and walk out where you came in. it is not a wall; it only feels like one. press space."
+-- A page of story before the doors glued to themselves.
+say "a door can be glued to itself. walk through it and you come back into the same room through that same door, turned round. press space."
 music = 8
 first(15)
 textonly()

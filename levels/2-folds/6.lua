@@ -1,10 +1,19 @@
--- A side glued to itself turns you round.
-say "the north side of this room is glued to itself. try it, then take the long way round to the goal."
+-- Doors glued to themselves, behind dark doors: through one you see your own
+-- room turned round. Walking up from the start runs into one and back out,
+-- so holding up only lights two rooms; the fourth lies to the upper right.
+say "light up four rooms. some of these dark doors are glued to themselves: through them you see your own room, turned round. they bring you straight back."
 music = 9
-local a = first(15)
-glue(a, hex.n, a, hex.n)
-local w = corridor(a, hex.nw, 15, 3, hex.se, hex.n)
-glue(w[3], hex.s, w[3], hex.s)
-local goal = room(w[3], hex.ne, 1, 1)
-start{room = a}
-visit{room = goal}
+local hub = first(15)
+glue(hub, hex.nw, hub, hex.nw, "opaque")
+local a = room(hub, hex.n, 15, hex.s, "opaque")
+glue(a, hex.ne, a, hex.ne, "opaque")
+local c = room(a, hex.n, 15, hex.s, "opaque")
+glue(c, hex.n, c, hex.n, "opaque")
+glue(c, hex.nw, c, hex.nw, "opaque")
+local b = room(hub, hex.ne, 15, hex.sw, "opaque")
+glue(b, hex.n, b, hex.n, "opaque")
+local d = room(b, hex.ne, 15, hex.sw, "opaque")
+glue(d, hex.n, d, hex.n, "opaque")
+glue(d, hex.ne, d, hex.ne, "opaque")
+start{room = hub}
+explore{count = 4}

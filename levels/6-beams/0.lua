@@ -1,4 +1,4 @@
-say "the next rooms are watched. a sentry turns its beam slowly round; a laser slides towards you. wait, watch, then go. press space."
+say "red beams turn and black lasers slide in the next rooms. each harms you only while you stand in its own room: from next door you can watch it safely. press space."
 music = 29
 first(15)
 textonly()

@@ -1,9 +1,11 @@
--- A laser along the long room slides sideways after you.
-say "a laser runs the length of the long room and drifts towards you. cross the room before it reaches you."
-music = 30
-local a = first(15)
-local long = room(a, hex.n, 4, 1)
-entity(long, {type = "laser", speed = 0.008, x = -0.9, y = -4, x2 = -0.9, y2 = 4, angle = 1.5707964})
-local goal = room(long, 3, 15, hex.s)
-start{room = a}
+-- A laser in a room whose top is glued to its bottom: walking on past the top
+-- brings you in below the laser.
+say "a black laser slides towards you while you are in its room. the rooms above and below are this same room. reach the small room at the top right."
+music = 29
+lasercolours()
+local hall = first(20)
+glue(hall, 6, hall, 2)
+local goal = room(hall, 1, 1, 0)
+laser(hall, 20, 0.016, 0, -0.5, 0)
+start{room = hall, y = 2.2, scale = 0.3}
 visit{room = goal}

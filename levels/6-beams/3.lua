@@ -1,12 +1,12 @@
--- Sentries in a ring of rooms.
-say "sentries turn in three of these rooms. light up five rooms without being swept."
+-- One sentry room behind two doors: through one it looks small, and you are big
+-- in it. Both doors are dark, so the room does not show itself again and again
+-- through its own doors.
+say "both doors here open into the sentry's room, at two sizes. where it looks small you are big in it, and a few steps take you across to the room past it."
 music = 30
-local a = first(29)
-local r = {}
-for i, e in ipairs({0, 2, 4, 6}) do r[i] = room(a, e, 15, hex.s) end
-entity(r[1], {type = "sentry", speed = 0.02, x = 0, y = 0, angle = 0})
-entity(r[2], {type = "sentry", speed = -0.02, x = 0, y = 0, angle = 1})
-entity(r[3], {type = "sentry", speed = 0.03, x = 0.5, y = 0, angle = 2})
-room(r[4], hex.n, 5, 0)
-start{room = a}
-explore{count = 5}
+local a = first(15)
+local b = room(a, hex.n, 25, 1, "opaque")
+glue(a, hex.s, b, 0, "opaque")
+local goal = room(b, 4, 15, hex.n)
+sentry(b, 25, {speed = 0.12, x = -0.3, y = 0.2, angle = 0})
+start{room = a, angle = 0}
+visit{room = goal}

@@ -1,11 +1,11 @@
--- One way on: beams of both kinds before the goal.
-say "one way on: a sentry and a laser guard the road to the eight sided room."
-music = 31
+-- A laser across the tall room follows you; the room beside it has none.
+say "a black laser slides towards you while you are in its room, and stops when you leave. get past it to the room above."
+music = 30
+lasercolours()
 local a = first(15)
-local b = room(a, hex.n, 15, hex.s)
-entity(b, {type = "sentry", speed = 0.02, x = -0.5, y = 0, angle = 0})
-local c = room(b, hex.n, 4, 1)
-entity(c, {type = "laser", speed = 0.008, x = -0.9, y = -4, x2 = -0.9, y2 = 4, angle = 1.5707964})
-local goal = room(c, 3, 29, 0)
-start{room = a}
+local tall = room(a, hex.n, 20, 2)
+local side = room(tall, 0, 20, 4)
+local goal = room(tall, 6, 15, hex.s)
+laser(tall, 20, 0.02, 0, 1.2, 0)
+start{room = a, y = -0.3, scale = 0.14}
 visit{room = goal}

@@ -1,10 +1,14 @@
--- The other way on: a doctor behind a laser.
-say "the other way on: a doctor waits behind a sliding laser. reach the doctor."
-music = 32
-local a = first(15)
-local b = room(a, hex.n, 4, 1)
-entity(b, {type = "laser", speed = 0.008, x = -0.9, y = -4, x2 = -0.9, y2 = 4, angle = 1.5707964})
-local c = room(b, 3, 15, hex.s)
-entity(c, {type = "doctor", speed = 0.02, x = 0, y = 0.3})
-start{room = a}
-othergoal()
+-- Two long rooms side by side, a laser in each: lead the left one down, then
+-- climb in the right one past its height, before the right one's own laser
+-- comes down to you.
+say "two long rooms side by side, each with its own laser. each laser follows you only in its own room. get to the room above the left one."
+music = 31
+lasercolours()
+local a = first(25)
+local left = room(a, 0, 4, 1)
+local right = room(left, 0, 4, 2)
+local goal = room(left, 3, 25, 4)
+laser(left, 4, 0.02, 0, 1.5, 0)
+laser(right, 4, 0.016, 0, 2.2, 0)
+start{room = a, y = -0.6, scale = 0.12}
+visit{room = goal}

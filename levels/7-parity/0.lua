@@ -1,4 +1,4 @@
-say "the last rooms are kept by figures of two colours. they know which way round you are. as you are, they harm you; mirrored, they may not. press space."
+say "the last rooms are kept by figures. a red figure catches you. after a mirror door you are mirrored: then figures show cyan, and cannot harm you. press space."
 music = 33
 first(15)
 textonly()

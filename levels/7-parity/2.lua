@@ -1,9 +1,12 @@
--- A figure guarding the way: harmless only to your reflection.
-say "a figure guards the middle room. it cannot hurt your reflection. reach the room beyond."
+-- A figure that guards the middle room, harmless to your reflection: come in
+-- through the mirror door, where it shows cyan.
+say "a red figure guards the middle room. mirrored, you can walk past it to the room beyond."
 music = 34
 local a = first(15)
-local m = room(a, hex.n, 15, hex.s, "odd")
-entity(m, {type = "parity", mode = "vis", speed = 0.02, x = 0, y = 0})
+local m = room(a, hex.n, 15, hex.s)
+entity(m, {type = "parity", mode = "vis", speed = 0.08, x = 0, y = 0})
+local b = room(a, hex.nw, 15, hex.se, "odd")
+glue(b, hex.n, m, hex.sw)
 local goal = room(m, hex.n, 15, hex.s)
-start{room = a}
+start{room = a, scale = 0.3}
 visit{room = goal}

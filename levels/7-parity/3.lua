@@ -1,10 +1,13 @@
--- A figure that vanishes for your reflection.
-say "this figure is gone when you are mirrored, and waiting when you are not. enter the goal the right way round."
+-- A figure that is gone while you are mirrored: through the mirror door its
+-- room looks empty. The goal must be entered as you are, and its door is a
+-- mirror too, so only the mirrored way through the figure's room arrives right.
+say "this figure is gone while you are mirrored. enter the room at its upper right unmirrored."
 music = 34
 local a = first(15)
-local m = room(a, hex.n, 4, 1, "odd")
-entity(m, {type = "parity", mode = "invis", speed = 0.02, x = 0, y = 1})
-local back = room(m, 3, 15, hex.s)
-local goal = room(back, hex.ne, 15, hex.sw, "odd")
-start{room = a}
+local r = room(a, hex.n, 15, hex.s)
+entity(r, {type = "parity", mode = "invis", speed = 0.05, x = 0, y = -0.3})
+local b = room(a, hex.nw, 15, hex.se, "odd")
+glue(b, hex.n, r, hex.sw)
+local goal = room(r, hex.ne, 15, hex.sw, "odd")
+start{room = a, scale = 0.3}
 visit{room = goal, handed = NORMAL}

@@ -1,4 +1,4 @@
-say "now everything at once: doors that fold, doors that shrink, doors that mirror, and the ones who watch them. you know all of it already. press space."
+say "now everything at once: doors that fold, shrink and mirror, and the figures and beams that watch them. press space."
 music = 35
 first(15)
 textonly()

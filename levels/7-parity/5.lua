@@ -1,12 +1,14 @@
--- Count each room by size and by handedness.
-say "every room counts once for each size and each way round. light up eight."
+-- A mirror kept by a figure: come to it mirrored, through the room a sentry sweeps.
+say "walk into the mirror at the top of the far room. a figure keeps it, and a sentry sweeps one of the ways there."
 music = 35
 local a = first(15)
-local b = room(a, hex.n, 25, 5, "odd")
--- dark, so the endless zoom shows from inside the square only: seen from the
--- other rooms it would stack ever larger copies over the whole view
-glue(b, 0, b, 2, "opaque")
-local c = room(a, hex.ne, 5, 0)
-glue(c, 2, c, 3, "odd")
-start{room = a}
-explore{count = 8, orient = true, scale = true}
+local b = room(a, hex.n, 15, hex.s)
+local c = room(b, hex.n, 15, hex.s)
+entity(c, {type = "parity", mode = "vis", speed = 0.08, x = 0, y = 0.2})
+mirror(c, hex.n)
+local d = room(b, hex.ne, 15, hex.sw, "odd")
+entity(d, {type = "sentry", speed = 0.05, x = 0.3, y = 0, angle = 4.5})
+-- dark, so the far room is not drawn twice, once each way round, over itself
+glue(d, hex.n, c, hex.se, "opaque")
+start{room = a, y = 0.2, scale = 0.25}
+mirrorgoal{}

@@ -1,10 +1,19 @@
--- A mirror past a sentry.
-say "a mirror hangs beyond the sentry's room. walk into it."
-music = 36
+-- Everything at once: a guard passed mirrored, and a goal entered
+-- small, through the door where it looks big.
+say "the room at the top: enter it mirrored and small. seen through one of its doors it looks big: through that one you arrive small."
+music = 37
 local a = first(15)
-local b = room(a, hex.n, 15, hex.s)
-entity(b, {type = "sentry", speed = 0.02, x = 0.5, y = 0.2, angle = 0})
-local c = room(b, hex.ne, 5, 0, "odd")
-mirror(c, 2)
-start{room = a}
-mirrorgoal{}
+local g = room(a, hex.n, 15, hex.s)
+entity(g, {type = "parity", mode = "vis", speed = 0.08, x = 0, y = 0})
+local b = room(a, hex.nw, 15, hex.se, "odd")
+glue(b, hex.n, g, hex.sw)
+local s = room(g, hex.n, 15, hex.s)
+-- the square and the goal behind it show only from the room before them, where
+-- the choice of door is made, not over everything from the rooms before
+local t = room(s, hex.n, 25, 1, "opaque")
+local goal = room(t, 0, 15, hex.s)
+-- the goal at its own size, seen straight through the room before it; dark, so
+-- the goal and the square do not show each other again and again
+glue(s, hex.ne, goal, hex.sw, "opaque")
+start{room = a, y = -0.4, scale = 0.3}
+visit{room = goal, handed = MIRRORED, size = 5, test = "larger"}

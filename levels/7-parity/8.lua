@@ -1,17 +1,17 @@
--- The last room: mirrored, and small.
-say "the last room of the house. enter it mirrored and small, and the house lets you go."
+-- A ring of six rooms with one mirror door: each room lights up once as you
+-- are and once mirrored, except the figure's room, which you can only stand in
+-- mirrored.
+say "a last walk round the house: six rooms in a ring, one door a mirror. each room lights up unmirrored and again mirrored. a figure waits in one. light up ten."
 music = 37
-local a = first(15)
-local b = room(a, hex.n, 15, hex.s, "odd")
-entity(b, {type = "parity", mode = "vis", speed = 0.02, x = 0, y = 0})
-local c = room(b, hex.nw, 25, 2)
-entity(c, {type = "sentry", speed = 0.02, x = -0.5, y = -0.5, angle = 0})
-local goal = room(c, 1, 31, 0)
-glue(a, hex.ne, goal, 5)
-local s = room(a, hex.nw, 4, 1)
-entity(s, {type = "laser", speed = 0.008, x = -0.9, y = -4, x2 = -0.9, y2 = 4, angle = 1.5707964})
--- a dark mirror door: seen through, the corridor and the square would show the
--- house again and again around the goal
-glue(s, 3, goal, 2, "odd opaque")
-start{room = a}
-visit{room = goal, handed = MIRRORED, size = 5, test = "larger"}
+local n = first(15)
+local ne = room(n, hex.se, 15, hex.nw)
+local se = room(ne, hex.s, 15, hex.n)
+-- dark doors on opposite sides of the ring, so that no view goes all the way
+-- round and meets itself the other way round
+local s = room(se, hex.sw, 15, hex.ne, "opaque")
+local sw = room(s, hex.nw, 15, hex.se)
+local nw = room(sw, hex.n, 15, hex.s)
+glue(nw, hex.ne, n, hex.sw, "odd opaque")
+entity(s, {type = "parity", mode = "vis", speed = 0.08, x = 0, y = 0})
+start{room = n, scale = 0.3}
+explore{count = 10, orient = true}

@@ -1,9 +1,11 @@
 -- parity: figures that care which way round you are, and everything together
+-- Dark rooms of both handednesses, so that a figure's red and cyan, the red
+-- sentry beam and the green heading mark all stand out from every room colour.
 colours = {
   outline = {1.00, 1.00, 1.00},
-  unreachedOdd = {0.44, 0.22, 0.36},
-  unreachedEven = {0.20, 0.40, 0.30},
-  visitedOdd = {0.82, 0.46, 0.70},
-  visitedEven = {0.42, 0.78, 0.56},
-  background = {0.04, 0.02, 0.04},
+  unreachedOdd = {0.16, 0.06, 0.13},
+  unreachedEven = {0.05, 0.14, 0.10},
+  visitedOdd = {0.30, 0.12, 0.26},
+  visitedEven = {0.08, 0.23, 0.14},
+  background = {0.02, 0.01, 0.02},
 }
