@@ -1,9 +1,9 @@
--- Rooms within rooms: each one a little larger inside.
-say "rooms within rooms. reach the fourth while very large; the short way in leaves you too small."
-music = 15
-local a = first(15)
-local chain = {room(a, hex.n, 25, sq.left)}
-for i = 2, 4 do chain[i] = room(chain[i - 1], sq.upper, 25, sq.left) end
-glue(a, hex.ne, chain[4], sq.top)
-start{room = a}
-visit{room = chain[4], size = SIZE.at_0_01, test = "smaller"}
+-- The tower again, with a door on the same side of every floor into one ten
+-- sided room: each floor down shows it three times bigger.
+say "the tower again, every floor has a door to the same ten sided room, bigger each floor down. enter it where it looks bigger than this floor."
+music = 14
+local a = first(14)
+glue(a, trap.top, a, trap.bottom)
+local goal = room(a, trap.right, 31, 0)
+start{room = a, x = -0.5, y = 0.6, angle = NORTH, scale = 0.125}
+visit{room = goal, size = SIZE.at_0_6, test = "larger"}
