@@ -7,5 +7,5 @@ local a = first(25)
 local h1 = room(a, sq.tiny, 15, hex.s)
 local h2 = room(h1, hex.n, 15, hex.s)
 local goal = room(h2, hex.n, 31, 0)
-start{room = a, x = -0.2, y = 0, angle = EAST, scale = 0.5}
+start{room = a, x = 0.45, y = 0, angle = EAST, scale = 0.8}
 visit{room = goal}

@@ -11,5 +11,5 @@ local f = room(c, hex.n, 15, hex.s)
 entity(f, {type = "endflower", x = 0, y = 0.3})
 local g = room(f, hex.nw, 25, sq.tiny)
 glue(g, sq.upper, f, hex.ne, "opaque")
-start{room = a, scale = 0.25}
+start{room = a, scale = 0.3}
 othergoal()

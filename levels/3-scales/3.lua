@@ -6,5 +6,5 @@ music = 12
 local a = first(25)
 local goal = room(a, sq.left, 31, 0, "opaque")
 glue(a, sq.upper, goal, 5, "opaque")
-start{room = a, x = 0.7, y = -0.7, angle = EAST, scale = 0.4}
+start{room = a, x = 0.85, y = 0.85, angle = NORTH, scale = 0.4}
 visit{room = goal, size = SIZE.at_0_6, test = "larger"}

@@ -1,12 +1,8 @@
--- A chaser keeps its own pace in its own room. Seen small through the narrow
--- door, the room is crossed in a few long steps; seen big through the top,
--- the chaser is quicker than the player.
-say "a red square hunts you at its own pace; its touch sends you back to the start. where its room looks small, your steps are long. reach the ten sided room."
+-- A room whose narrow top is glued to its own wide bottom: a tower of copies,
+-- each a third of the size of the one below. Every pass changes the size.
+say "this room's top is glued to its own wide bottom: each floor up looks three times smaller. here the room counts once for each size you see it at. find three new sizes."
 music = 13
-local a = first(25)
-local c = room(a, sq.tiny, 15, hex.s)
-glue(a, sq.top, c, hex.sw)
-local goal = room(c, hex.ne, 31, 0)
-entity(c, {type = "bigmover", speed = 0.05, x = -0.5, y = 0.2})
-start{room = a, x = -0.7, y = -0.7, angle = NORTH, scale = 0.5}
-visit{room = goal}
+local a = first(14)
+glue(a, trap.top, a, trap.bottom)
+start{room = a, x = 0, y = -0.8, angle = NORTH, scale = 0.2}
+explore{count = 3, scale = true}
