@@ -1,7 +1,7 @@
 -- A chaser keeps its own pace in its own room. Seen small through the narrow
 -- door, the room is crossed in a few long steps; seen big through the top,
 -- the chaser is quicker than the player.
-say "a red square hunts you at its own pace; its touch sends you back. its room lies beyond both doors. where it looks small, your steps are long: cross it to the ten sided room."
+say "a red square hunts you at its own pace; its touch sends you back. its room is beyond both doors. where it looks small, your steps are long. reach the ten sided room."
 music = 15
 local a = first(25)
 local c = room(a, sq.tiny, 15, hex.s, "opaque")
