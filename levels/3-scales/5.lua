@@ -4,5 +4,8 @@ say "this room's top is glued to its own wide bottom: each floor up looks three 
 music = 13
 local a = first(14)
 glue(a, trap.top, a, trap.bottom)
+-- the green mark is not drawn again on every floor: on the floors below it
+-- would be drawn as long bars across the view
+colours.hideReflections = true
 start{room = a, x = 0, y = -0.8, angle = NORTH, scale = 0.2}
 explore{count = 3, scale = true}
