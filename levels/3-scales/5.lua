@@ -1,11 +1,12 @@
--- A room whose narrow top is glued to its own wide bottom: a tower of copies,
--- each a third of the size of the one below. Every pass changes the size.
-say "this room's top is glued to its own wide bottom: each floor up looks three times smaller. here the room counts once for each size you see it at. find three new sizes."
+-- A chaser keeps its own pace in its own room. Seen small through the narrow
+-- door, the room is crossed in a few long steps; seen big through the top,
+-- the chaser is quicker than the player.
+say "a red square hunts you at its own pace; its touch sends you back. its room is beyond both doors. where it looks small, your steps are long. reach the ten sided room."
 music = 13
-local a = first(14)
-glue(a, trap.top, a, trap.bottom)
--- the green mark is not drawn again on every floor: on the floors below it
--- would be drawn as long bars across the view
-colours.hideReflections = true
-start{room = a, x = 0, y = -0.8, angle = NORTH, scale = 0.2}
-explore{count = 3, scale = true}
+local a = first(25)
+local c = room(a, sq.tiny, 15, hex.s, "opaque")
+glue(a, sq.top, c, hex.sw, "opaque")
+local goal = room(c, hex.nw, 31, 0, "opaque")
+entity(c, {type = "bigmover", speed = 0.05, x = 0.45, y = 0.6})
+start{room = a, x = -0.3, y = -0.2, angle = NORTH, scale = 0.7}
+visit{room = goal}

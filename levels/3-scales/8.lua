@@ -1,10 +1,12 @@
--- A loop of two doors of different widths: round one way the world grows,
--- round the other it shrinks. Below, beyond the square room, the goal shows big.
-say "both doors of this room lead into the same square room. go round through it the way that makes the world bigger, then step into the ten sided room."
+-- The tower again, with a door on the same side of every floor into one ten
+-- sided room: each floor down shows it three times bigger.
+say "the tower again. each floor has a door on its right to one ten sided room, bigger seen from lower floors. enter it where it looks bigger than from here."
 music = 14
-local a = first(15)
-local b = room(a, hex.n, 25, sq.left)
-glue(b, sq.upper, a, hex.s, "opaque")
-local goal = room(a, hex.ne, 31, 0)
-start{room = a, scale = 0.2}
+local a = first(14)
+glue(a, trap.top, a, trap.bottom)
+-- the green mark is not drawn again on every floor: on the floors below it
+-- would be drawn as long bars across the view
+colours.hideReflections = true
+local goal = room(a, trap.right, 31, 0, "opaque")
+start{room = a, x = -0.5, y = 0, angle = NORTH, scale = 0.125}
 visit{room = goal, size = SIZE.at_0_6, test = "larger"}

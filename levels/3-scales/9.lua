@@ -1,12 +1,10 @@
--- A chaser keeps its own pace in its own room. Seen small through the narrow
--- door, the room is crossed in a few long steps; seen big through the top,
--- the chaser is quicker than the player.
-say "a red square hunts you at its own pace; its touch sends you back. its room is beyond both doors. where it looks small, your steps are long. reach the ten sided room."
+-- A loop of two doors of different widths: round one way the world grows,
+-- round the other it shrinks. Below, beyond the square room, the goal shows big.
+say "two doors of this room lead into the same square room. go round through it the way that makes the world bigger, then step into the ten sided room."
 music = 15
-local a = first(25)
-local c = room(a, sq.tiny, 15, hex.s, "opaque")
-glue(a, sq.top, c, hex.sw, "opaque")
-local goal = room(c, hex.ne, 31, 0, "opaque")
-entity(c, {type = "bigmover", speed = 0.05, x = -0.45, y = 0.6})
-start{room = a, x = -0.75, y = -0.35, angle = NORTH, scale = 0.8}
-visit{room = goal}
+local a = first(15)
+local b = room(a, hex.n, 25, sq.left)
+glue(b, sq.upper, a, hex.s, "opaque")
+local goal = room(a, hex.ne, 31, 0)
+start{room = a, scale = 0.18, angle = 2.0}
+visit{room = goal, size = SIZE.at_0_6, test = "larger"}
