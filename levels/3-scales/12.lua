@@ -7,6 +7,6 @@ local c = room(a, hex.n, 15, hex.s)
 local goal = room(c, hex.n, 31, 0)
 local b = room(a, hex.sw, 25, sq.left)
 glue(b, sq.upper, a, hex.se, "opaque")
-entity(c, {type = "bigmover", speed = 0.045, x = 0.7, y = 0.3})
-start{room = a, scale = 0.4}
+entity(c, {type = "bigmover", speed = 0.035, x = 0.75, y = -0.2})
+start{room = a, scale = 0.5}
 visit{room = goal}

@@ -6,5 +6,5 @@ local b = room(a, hex.n, 25, sq.left)
 glue(b, sq.upper, a, hex.s, "opaque")
 local f = room(a, hex.ne, 15, hex.sw)
 entity(f, {type = "endflower", x = 0, y = 0})
-start{room = a, scale = 0.2}
+start{room = a, scale = 0.24}
 othergoal()

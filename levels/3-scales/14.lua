@@ -5,5 +5,5 @@ music = 18
 local a = first(15)
 local b = room(a, hex.n, 25, sq.left)
 glue(b, sq.upper, a, hex.s, "opaque")
-start{room = a, scale = 0.25}
+start{room = a, scale = 0.28}
 explore{count = 3, scale = true}
