@@ -7,6 +7,6 @@ local a = first(25)
 local c = room(a, sq.tiny, 15, hex.s, "opaque")
 glue(a, sq.top, c, hex.sw, "opaque")
 local goal = room(c, hex.n, 31, 0, "opaque")
-entity(c, {type = "bigmover", speed = 0.035, x = 0.6, y = 0.5})
+entity(c, {type = "bigmover", speed = 0.032, x = 0.8, y = 0.0})
 start{room = a, x = -0.3, y = -0.2, angle = NORTH, scale = 0.7}
 visit{room = goal}
