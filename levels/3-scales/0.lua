@@ -1,4 +1,4 @@
-say "not every door is the same width. step through a narrow one and the room beyond must be small, or else you grow. press space."
+say "in these rooms the doors come in many widths. a room seen through a narrow door looks small, and it stays that small when you walk in. press space."
 music = 11
 first(15)
 textonly()

@@ -1,8 +1,11 @@
--- Through the tiny door: the next room is small, or you are large.
-say "this room has a tiny door on its right side. go through it."
+-- The narrow door straight ahead: beyond it the rooms are small and the
+-- player, the same size on screen, is large in them for a few rooms.
+intro = true
+say "walk through the narrow door ahead. the rooms beyond it are small, so there you are big. go on to the ten sided room."
 music = 11
 local a = first(25)
-local b = room(a, sq.tiny, 15, hex.nw)
-room(a, sq.top, 15, hex.s)
-start{room = a, x = -0.4}
-visit{room = b}
+local h1 = room(a, sq.tiny, 15, hex.s)
+local h2 = room(h1, hex.n, 15, hex.s)
+local goal = room(h2, hex.n, 31, 0)
+start{room = a, x = 0.45, y = 0, angle = EAST, scale = 0.8}
+visit{room = goal}

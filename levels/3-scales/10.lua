@@ -1,4 +1,4 @@
-say "the flowers here grow in no soil. they grow where someone has stood small and still, long enough to be noticed. press space."
-music = 16
+say "the flowers here open only for the small: for one who comes into their room where it looks big. press space."
+music = 15
 first(15)
 textonly()

@@ -1,14 +1,11 @@
--- Great halls and the rooms at their edges.
-say "two great halls and the small rooms around them. light up eight."
-music = 16
+-- The flower opens for someone small beside it: its room must look big.
+-- Straight ahead it looks small; through the vast room behind, big.
+say "a flower grows in the room ahead. it opens for one who is small beside it: come into its room where the room looks big."
+music = 15
 local a = first(15)
-local h1 = room(a, hex.n, 16, 1)
-local h2 = room(h1, 4, 17, 1)
-room(h1, 0, 15, hex.sw)
-room(h1, 3, 5, 0)
-room(h2, 0, 29, 0)
-room(h2, 5, 15, hex.s)
-room(h2, 3, 1, 0)
-room(a, hex.s, 0, 0)
-start{room = a}
-explore{count = 8}
+local f = room(a, hex.n, 15, hex.s)
+entity(f, {type = "endflower", x = 0, y = 0.3})
+local b = room(a, hex.sw, 25, sq.tiny)
+glue(b, sq.top, f, hex.sw, "opaque")
+start{room = a, scale = 0.2}
+othergoal()

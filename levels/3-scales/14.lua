@@ -1,16 +1,9 @@
--- A wide tour of uneven rooms.
-say "narrow doors and wide ones. light up ten rooms."
+-- The two-width loop as a counting puzzle: each room counts once per size,
+-- and the sizes come from going round one way or the other.
+say "each room counts once for each size you see it at. round one way the world grows, round the other it shrinks. find three new ones."
 music = 18
-local a = first(25)
-local b = room(a, sq.tiny, 15, hex.nw)
-local c = room(b, hex.n, 4, 1)
-local d = room(c, 3, 14, 0)
-local e = room(d, 2, 16, 1)
-room(e, 4, 31, 0)
-room(e, 3, 26, 0)
-room(a, sq.top, 29, 0)
-local f = room(a, sq.left, 20, 0)
-room(f, 6, 5, 0)
-room(b, hex.ne, 1, 0)
-start{room = a}
-explore{count = 10}
+local a = first(15)
+local b = room(a, hex.n, 25, sq.left)
+glue(b, sq.upper, a, hex.s, "opaque")
+start{room = a, scale = 0.28}
+explore{count = 3, scale = true}

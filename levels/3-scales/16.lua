@@ -1,13 +1,15 @@
--- The last flower, behind rooms that make you larger.
-say "the last flower of the scales. it waits beyond rooms that will make you large; find a way to be small."
+-- Everything at once: shrink the world to outrun the red square, then grow it
+-- again on the far side to open the flower.
+say "the last flower. the red square guards the way and is quicker than you. the flower wants the world big. shrink it, cross, then grow it."
 music = 11
 local a = first(15)
-local h = room(a, hex.n, 16, 1)
-local f = room(h, 4, 25, sq.bottom)
-entity(f, {type = "endflower", x = 0.5, y = 0.5})
-local b = room(a, hex.ne, 25, sq.tiny)
-local c = room(b, sq.top, 4, 1)
-glue(c, 3, f, sq.tiny)
-room(b, sq.upper, 15, hex.s)
-start{room = a}
+local b = room(a, hex.sw, 25, sq.left)
+glue(b, sq.upper, a, hex.se, "opaque")
+local c = room(a, hex.n, 15, hex.s)
+entity(c, {type = "bigmover", speed = 0.05, x = 0.7, y = 0.3})
+local f = room(c, hex.n, 15, hex.s)
+entity(f, {type = "endflower", x = 0, y = 0.3})
+local g = room(f, hex.nw, 25, sq.tiny)
+glue(g, sq.upper, f, hex.ne, "opaque")
+start{room = a, scale = 0.35}
 othergoal()

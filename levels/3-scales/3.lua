@@ -1,9 +1,10 @@
--- Enter the goal small: only the way through the tiny door makes you so.
-say "enter the ten sided room while you are small. walking straight in will not do."
+-- Two doors of this room open on the same goal: through the wide wall it is
+-- drawn big, through the narrower door beside the gap small. It stays the
+-- size it was seen at.
+say "both doors of this room open on the same ten sided room. step into it where it looks biggest."
 music = 12
-local a = first(15)
-local goal = room(a, hex.n, 31, 5)
-local b = room(a, hex.nw, 25, sq.tiny)
-glue(b, sq.upper, goal, 3)
-start{room = a}
+local a = first(25)
+local goal = room(a, sq.left, 31, 0, "opaque")
+glue(a, sq.upper, goal, 5, "opaque")
+start{room = a, x = 0.85, y = 0.85, angle = NORTH, scale = 0.4}
 visit{room = goal, size = SIZE.at_0_6, test = "larger"}

@@ -1,9 +1,12 @@
--- A room whose top is glued to its own tiny door: each pass changes your size.
-say "here a room counts once for each size you are in it. this room's top leads to its own tiny door. light up six."
+-- A chaser keeps its own pace in its own room. Seen small through the narrow
+-- door, the room is crossed in a few long steps; seen big through the top,
+-- the chaser is quicker than the player.
+say "a red square hunts you at its own pace; its touch sends you back. its room is beyond both doors. where it looks small, your steps are long. reach the ten sided room."
 music = 13
-local a = first(15)
-local b = room(a, hex.n, 25, sq.bottom)
-glue(b, sq.top, b, sq.tiny)
-local c = room(b, sq.left, 15, hex.se)
-start{room = a}
-explore{count = 6, scale = true}
+local a = first(25)
+local c = room(a, sq.tiny, 15, hex.s, "opaque")
+glue(a, sq.top, c, hex.sw, "opaque")
+local goal = room(c, hex.n, 31, 0, "opaque")
+entity(c, {type = "bigmover", speed = 0.032, x = 0.8, y = 0.0})
+start{room = a, x = -0.3, y = -0.2, angle = NORTH, scale = 0.7}
+visit{room = goal}

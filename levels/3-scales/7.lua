@@ -1,13 +1,11 @@
--- Three doors into the goal, three sizes: only one is right.
-say "three ways lead into the room to the north, each at its own size. come in a little larger than you are now."
+-- A room whose narrow top is glued to its own wide bottom: a tower of copies,
+-- each a third of the size of the one below. Every pass changes the size.
+say "this room's top is glued to its own wide bottom: each floor up looks three times smaller. here the room counts once for each size you see it at. find three new sizes."
 music = 14
-local a = first(15)
-local goal = room(a, hex.n, 15, hex.s)
-local b = room(a, hex.nw, 25, sq.left)
-glue(b, sq.upper, goal, hex.sw)
-local c = room(a, hex.ne, 25, sq.tiny)
--- a dark door: through the big room the two loops round the goal would
--- repeat it at ever larger sizes, filling the view many times over
-glue(c, sq.top, goal, hex.se, "opaque")
-start{room = a}
-visit{room = goal, size = SIZE.at_0_1, test = "at"}
+local a = first(14)
+glue(a, trap.top, a, trap.bottom)
+-- the green mark is not drawn again on every floor: on the floors below it
+-- would be drawn as long bars across the view
+colours.hideReflections = true
+start{room = a, x = 0, y = 0.3, angle = NORTH, scale = 0.2}
+explore{count = 3, scale = true}

@@ -1,9 +1,12 @@
--- Rooms within rooms: each one a little larger inside.
-say "rooms within rooms. reach the fourth while very large; the short way in leaves you too small."
-music = 15
-local a = first(15)
-local chain = {room(a, hex.n, 25, sq.left)}
-for i = 2, 4 do chain[i] = room(chain[i - 1], sq.upper, 25, sq.left) end
-glue(a, hex.ne, chain[4], sq.top)
-start{room = a}
-visit{room = chain[4], size = SIZE.at_0_01, test = "smaller"}
+-- The tower again, with a door on the same side of every floor into one ten
+-- sided room: each floor down shows it three times bigger.
+say "the tower again. each floor has a door on its right to one ten sided room, bigger seen from lower floors. enter it where it looks bigger than from here."
+music = 14
+local a = first(14)
+glue(a, trap.top, a, trap.bottom)
+-- the green mark is not drawn again on every floor: on the floors below it
+-- would be drawn as long bars across the view
+colours.hideReflections = true
+local goal = room(a, trap.right, 31, 0, "opaque")
+start{room = a, x = -0.5, y = 0, angle = NORTH, scale = 0.125}
+visit{room = goal, size = SIZE.at_0_6, test = "larger"}
