@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,7 +26,8 @@ namespace {
 const std::string Source = LUMENFOLD_SOURCE_DIR;
 
 // The keys of the route driver and the test driver are the same bits.
-static_assert(HoldUp == KeyUp && HoldDown == KeyDown && HoldLeft == KeyLeft && HoldRight == KeyRight,
+static_assert(unsigned(HoldUp) == KeyUp && unsigned(HoldDown) == KeyDown && unsigned(HoldLeft) == KeyLeft &&
+                  unsigned(HoldRight) == KeyRight,
               "route keys are the driver's keys");
 
 // How a play of a route ended: the frame of the first win or catch (0 for a
@@ -139,6 +141,8 @@ struct ShippedLevel {
     int number;
     std::string source() const { return Source + "/levels/" + chapter + "/" + std::to_string(number) + ".lua"; }
 };
+
+void PrintTo(const ShippedLevel& l, std::ostream* os) { *os << l.chapter << "/" << l.number; }
 
 std::vector<ShippedLevel> shippedLevels() {
     namespace fs = boost::filesystem;

@@ -77,7 +77,7 @@ int runRoutes(const std::vector<std::string>& args) {
 }
 
 ToolCommandRegistrar registerRoutes(
-    {"routes", "routes DIR                 a markdown table of every level's route: time to win, rooms passed",
+    {"routes", "routes DIR                a markdown table of every level's route: time to win, rooms passed",
      runRoutes});
 
 }  // namespace

@@ -17,6 +17,7 @@
 namespace {
 
 struct Verdict {
+    bool unreadable = false;  // a level file the loader has already said is bad
     std::vector<std::string> problems;
     std::string summary;
     ChapterLevel chapterLevel;
@@ -55,7 +56,7 @@ Verdict verifyPath(const std::string& path) {
     std::string error;
     if (!isLevelSource(path)) {
         if (!loadLevelFile(path, level)) {  // the loader has said why
-            v.problems.push_back("cannot be read");
+            v.unreadable = true;
             return v;
         }
         prepareLevelForSimulation();
@@ -80,6 +81,7 @@ Verdict verifyPath(const std::string& path) {
 
 // Prints one level's verdict; true when it has no problem.
 bool report(const std::string& path, const Verdict& v) {
+    if (v.unreadable) return false;
     if (v.problems.empty()) {
         printf("%s: ok (%s)\n", path.c_str(), v.summary.c_str());
         return true;

@@ -203,16 +203,18 @@ void checkReadable(const RoutePlay* route, std::vector<std::string>& problems) {
 
     if (!route) return;
     std::set<std::pair<int, int>> doors;
-    for (const RouteCrossing& x : route->crossings) {
-        if (x.edge < 0 || !doors.insert({x.room, x.edge}).second) continue;
+    auto judgeDoor = [&](const RouteCrossing& x, const std::string& what) {
+        if (x.edge < 0 || !doors.insert({x.room, x.edge}).second) return;
         const int s = level.rooms[x.room].shape;
         const float w = length(shapeX(s, x.edge + 1) - shapeX(s, x.edge), shapeY(s, x.edge + 1) - shapeY(s, x.edge));
         const float pixels = w * x.scale * PixelsPerUnit;
         if (pixels < LeastDoorPixels)
-            problems.push_back("readable: " + roomOf(x.room) + "the door at edge " + std::to_string(x.edge) +
-                               " that the route passes is " + number(pixels, 1) +
-                               " pixels wide in a 640x480 window (at least " + number(LeastDoorPixels, 0) + ")");
-    }
+            problems.push_back("readable: " + roomOf(x.room) + "edge " + std::to_string(x.edge) + " is " + what + ", " +
+                               number(pixels, 1) + " pixels wide in a 640x480 window (at least " +
+                               number(LeastDoorPixels, 0) + ")");
+    };
+    for (const RouteCrossing& x : route->crossings) judgeDoor(x, "a door the route passes");
+    judgeDoor(route->mirror, "a mirror the route walks into");
 }
 
 // ---- route ----

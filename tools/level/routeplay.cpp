@@ -35,6 +35,25 @@ int doorPassed(int from) {
     return best;
 }
 
+// The mirror of the player's room that a step just walked into: of the room's
+// mirrors, the one nearest the player. -1 when the room has none.
+int mirrorWalkedInto() {
+    const PlayerPos& p = level.player;
+    const Room& r = level.rooms[p.room];
+    const int s = r.shape;
+    int best = -1;
+    float bestGap = std::numeric_limits<float>::max();
+    for (int e = 0; e < shapesize[s]; ++e) {
+        if (!r.edgePortal[e] || r.edgeRoom[e] != p.room || r.edgeEdge[e] != e || r.edgeEven[e]) continue;
+        const float gap = distfromline(shapeX(s, e), shapeY(s, e), shapeX(s, e + 1), shapeY(s, e + 1), p.x, p.y);
+        if (gap < bestGap) {
+            bestGap = gap;
+            best = e;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 RoutePlay playRoute(const Route& route) {
@@ -65,6 +84,8 @@ RoutePlay playRoute(const Route& route) {
             if (o != FrameOutcome::Played) {
                 out.outcome = o == FrameOutcome::Won ? RouteOutcome::Won : RouteOutcome::Caught;
                 if (play.entityActed()) out.actingEntity = p.room;
+                else if (o == FrameOutcome::Won && stepping && level.params.mirror)
+                    out.mirror = RouteCrossing{frame, p.room, mirrorWalkedInto(), p.scale};
                 ended = true;
             }
         }

@@ -40,6 +40,7 @@ struct RoutePlay {
     int actingEntity = -1;   // room of the entity whose rule won or caught, if one did
     std::vector<RouteLineEnd> lines;        // each route line played, as it ended
     std::vector<RouteCrossing> crossings;   // every portal crossed, in order
+    RouteCrossing mirror{-1, -1, -1, 0};    // the mirror walked into to win, if that won
     std::vector<RoutePoint> path;           // the start and the end of every frame
     float seconds() const { return frame / (float)FramesPerSecond; }
 };
