@@ -1,10 +1,12 @@
--- Rooms count once for each handedness.
-say "here a room counts once as you are and once mirrored. light up six."
-music = 21
+-- True mirrors and false ones: a mirror door into a room built like yours
+-- looks like a mirror, but only a true mirror shows you.
+say "a true mirror shows you. a mirror door into a room like yours only looks like one: you are not in it. find a true mirror and walk into it."
+music = 20
 local a = first(15)
-local b = room(a, hex.n, 15, hex.s, "odd")
-local c = room(b, hex.n, 5, 2)
-glue(c, 0, a, hex.s)
-room(a, hex.ne, 1, 0)
-start{room = a}
-explore{count = 6, orient = true}
+room(a, hex.nw, 15, hex.nw, "odd")
+local r = room(a, hex.n, 15, hex.s)
+room(r, hex.ne, 15, hex.ne, "odd")
+local m = room(r, hex.n, 15, hex.s)
+mirror(m, hex.nw)
+start{room = a, y = -0.55}
+mirrorgoal{}

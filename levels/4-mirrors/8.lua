@@ -1,12 +1,12 @@
--- The bedroom at the end of the mirrors.
-say "the bedroom at last. it is yours only if you come to it mirrored, through the long way round."
-music = 23
+-- Rooms count once for each handedness: a ring with one mirror door lights
+-- one colour per lap. The other two doors of the ring are dark, so that the
+-- ring does not show itself again and again.
+say "here each room counts twice: lit purple and lit teal. light up every room both ways round. dark doors hide what is behind them."
+music = 21
 local a = first(15)
-local bed = room(a, hex.n, 16, 1)
-entity(bed, {type = "bedroom2"})
-local b = room(a, hex.nw, 4, 1, "odd")
-local c = room(b, 3, 15, hex.s)
-glue(c, hex.n, bed, 3)
-room(a, hex.ne, 5, 0, "odd")
+local b = room(a, hex.n, 15, hex.s, "odd")
+local c = room(b, hex.se, 15, hex.nw, "opaque")
+glue(c, hex.sw, a, hex.ne, "opaque")
+room(b, hex.nw, 15, hex.se)
 start{room = a}
-othergoal()
+explore{count = 7, orient = true}
