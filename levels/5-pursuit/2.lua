@@ -1,13 +1,15 @@
--- Survive longer, with followers in several rooms.
-say "one way on: followers in three rooms. stay alive for thirty seconds."
+-- Survive: the follower in your room is coming; of the rooms around you,
+-- only one has nothing in it.
+say "a follower shares your room. stay alive for five seconds: go at once to a room where nothing can follow you."
 music = 25
-local a = first(29)
-local r = {}
-for i, e in ipairs({0, 2, 4, 6}) do r[i] = room(a, e, 15, hex.s) end
-glue(r[1], hex.n, r[2], hex.n)
-glue(r[3], hex.n, r[4], hex.n)
-entity(r[1], {type = "mover", speed = 0.03, x = 0, y = 0.2})
-entity(r[3], {type = "mover", speed = 0.03, x = 0, y = 0.2})
-entity(a, {type = "mover", speed = 0.02, x = 0.5, y = 0.5})
-start{room = r[2]}
-timer{seconds = 30}
+local s = first(15)
+local n = room(s, hex.n, 15, hex.s)
+local nw = room(s, hex.nw, 15, hex.se)
+local ne = room(s, hex.ne, 15, hex.sw)
+local sw = room(s, hex.sw, 15, hex.ne)
+entity(s, {type = "bigmover", speed = 0.031, x = 0.5, y = 0.8})
+entity(n, {type = "bigmover", speed = 0.035, x = 0, y = 0.2})
+entity(ne, {type = "bigmover", speed = 0.035, x = 0, y = 0})
+entity(sw, {type = "bigmover", speed = 0.035, x = 0, y = 0})
+start{room = s, x = -0.3, y = -0.5}
+timer{seconds = 5}
