@@ -1,12 +1,11 @@
 -- True mirrors and false ones: a mirror door into a room built like yours
 -- looks like a mirror, but only a true mirror shows you.
-say "a true mirror shows you. a mirror door into a room like yours only looks like one: you are not in it. find a true mirror and walk into it."
+say "three sides of this room look like mirrors. two are mirror doors into rooms like this one, with no one in them. walk into the one that shows you."
 music = 20
-local a = first(15)
-room(a, hex.nw, 15, hex.nw, "odd")
-local r = room(a, hex.n, 15, hex.s)
-room(r, hex.ne, 15, hex.ne, "odd")
-local m = room(r, hex.n, 15, hex.s)
-mirror(m, hex.nw)
-start{room = a, y = -0.55}
+local a = first(29)
+mirror(a, 1)
+room(a, 3, 29, 3, "odd")
+room(a, 5, 29, 5, "odd")
+room(a, 7, 29, 7, "odd")
+start{room = a, x = -0.6, y = 0.35, angle = 2.75}
 mirrorgoal{}

@@ -1,12 +1,14 @@
--- Rooms count once for each handedness: a ring with one mirror door lights
--- one colour per lap. The other two doors of the ring are dark, so that the
--- ring does not show itself again and again.
-say "here each room counts twice: lit purple and lit teal. light up every room both ways round. dark doors hide what is behind them."
-music = 21
+-- Every room both ways round: the mirror on the far wall is the only way to
+-- turn round, so the rooms are lit purple on the way in and teal on the way
+-- back. Lit rooms are drawn much brighter here, so the count can be read.
+say "last: light up every room both ways round, once purple and once teal. you know where reflections come from."
+music = 23
+colours.visitedOdd = {0.50, 0.30, 0.70}
+colours.visitedEven = {0.15, 0.50, 0.48}
 local a = first(15)
-local b = room(a, hex.n, 15, hex.s, "odd")
-local c = room(b, hex.se, 15, hex.nw, "opaque")
-glue(c, hex.sw, a, hex.ne, "opaque")
-room(b, hex.nw, 15, hex.se)
-start{room = a}
+local b = room(a, hex.n, 15, hex.s)
+local side = room(b, hex.nw, 15, hex.se)
+local c = room(b, hex.ne, 15, hex.sw)
+mirror(c, hex.n)
+start{room = a, y = -0.3}
 explore{count = 7, orient = true}
