@@ -1,6 +1,6 @@
 -- True mirrors and false ones: a mirror door into a room built like yours
 -- looks like a mirror, but only a true mirror shows you.
-say "three sides of this room look like mirrors. two are mirror doors into rooms like this one, with no one in them. walk into the one that shows you."
+say "four sides of this room look like mirrors. three are mirror doors into rooms like this one, with no one in them. walk into the one that shows you."
 music = 20
 local a = first(29)
 mirror(a, 1)

@@ -1,13 +1,15 @@
--- The lure: the follower sits by the doctor's door. Draw it away through one
--- door, step out, and come back in by the other.
-say "a follower guards the doctor's door. it moves only while you are in its room, and waits where it stopped when you leave."
+-- Rest where nothing moves: the followers stand still while you are out of
+-- their rooms, so cross each follower's room without stopping, and stop to
+-- look only in the empty room between them.
+say "followers stand still while you are out of their rooms. the doctor is past two: cross their rooms without stopping and rest in the empty room between."
 music = 25
 local s = first(15)
-local t = room(s, hex.n, 15, hex.s)
-local f = room(s, hex.ne, 15, hex.sw)
-glue(t, hex.se, f, hex.nw)
-local d = room(f, hex.n, 15, hex.s)
-entity(f, {type = "bigmover", speed = 0.06, x = 0, y = 0.7})
-entity(d, {type = "bigdoctor", speed = 0.035, x = 0, y = 0.3})
+local f1 = room(s, hex.n, 15, hex.s)
+local r = room(f1, hex.n, 15, hex.s)
+local f2 = room(r, hex.ne, 15, hex.sw)
+local d = room(f2, hex.n, 15, hex.s)
+entity(f1, {type = "bigmover", speed = 0.035, x = -0.5, y = -0.8})
+entity(f2, {type = "bigmover", speed = 0.035, x = 0.95, y = 0})
+entity(d, {type = "bigdoctor", speed = 0.031, x = 0.4, y = 0.6})
 start{room = s, y = -0.3}
 othergoal()

@@ -3,7 +3,7 @@
 -- door and away from its follower. The only empty room lies past it. The
 -- door from the start is dark so that the start room is not drawn again at
 -- every copy of the looping room.
-say "survive six seconds. the only empty room is above a follower's room, and one door of that room leads back into the same room."
+say "survive five seconds. the only empty room is above a follower's room, and one door of that room leads back into the same room."
 music = 27
 local s = first(15)
 local f = room(s, hex.n, 15, hex.s, "opaque")
@@ -12,4 +12,4 @@ local e = room(f, hex.n, 15, hex.s)
 entity(s, {type = "bigmover", speed = 0.031, x = 0.5, y = -0.85})
 entity(f, {type = "bigmover", speed = 0.06, x = 0, y = 0.6})
 start{room = s, x = -0.1, y = 0.45}
-timer{seconds = 6}
+timer{seconds = 5}

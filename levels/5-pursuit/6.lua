@@ -1,17 +1,17 @@
--- The great doctor, past two guards: draw the first one away and come back
--- in by its other door; pass the second through the door that leads back
--- into its own room.
-say "the great doctor waits past two guards. one has a room with two ways in; the other, a room with a door into itself."
+-- The doctor past everything: the guard's room opens into itself, so walk
+-- out of its lower left side to come back in by its upper right, far from the
+-- guard; rest in the empty room above; cross the last follower's room
+-- without stopping.
+say "last: the doctor is past a guard whose room opens into itself, an empty room, and one more follower. use what you know."
 music = 28
 local s = first(15)
-local t = room(s, hex.n, 15, hex.s)
-local g1 = room(s, hex.ne, 15, hex.sw)
-glue(t, hex.se, g1, hex.nw)
-local g2 = room(g1, hex.n, 15, hex.s, "opaque")
-glue(g2, hex.se, g2, hex.nw)
-local d = room(g2, hex.n, 15, hex.s)
-entity(g1, {type = "bigmover", speed = 0.06, x = 0, y = 0.7})
-entity(g2, {type = "bigmover", speed = 0.06, x = 0, y = 0.6})
-entity(d, {type = "bigdoctor", speed = 0.035, x = 0, y = 0.4})
-start{room = s, y = -0.3}
+local g = room(s, hex.n, 15, hex.s, "opaque")
+glue(g, hex.sw, g, hex.ne)
+local r = room(g, hex.n, 15, hex.s)
+local f = room(r, hex.ne, 15, hex.sw)
+local d = room(f, hex.n, 15, hex.s)
+entity(g, {type = "bigmover", speed = 0.06, x = 0, y = 0.6})
+entity(f, {type = "bigmover", speed = 0.035, x = 0.95, y = 0})
+entity(d, {type = "bigdoctor", speed = 0.031, x = 0.4, y = 0.6})
+start{room = s, x = -0.1, y = 0.45}
 othergoal()
