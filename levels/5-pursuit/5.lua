@@ -5,11 +5,11 @@
 -- every copy of the looping room.
 say "survive five seconds. the only empty room is above a follower's room, and one door of that room leads back into the same room."
 music = 27
-local s = first(15)
-local f = room(s, hex.n, 15, hex.s, "opaque")
+local s = first(20)
+local f = room(s, 6, 15, hex.s, "opaque")
 glue(f, hex.sw, f, hex.ne)
 local e = room(f, hex.n, 15, hex.s)
-entity(s, {type = "bigmover", speed = 0.031, x = 0.5, y = -0.85})
-entity(f, {type = "bigmover", speed = 0.06, x = 0, y = 0.6})
-start{room = s, x = -0.1, y = 0.45}
+entity(s, {type = "bigmover", speed = 0.032, x = 0, y = -2.2})
+entity(f, {type = "bigmover", speed = 0.08, x = 0.2, y = 0.7})
+start{room = s, x = -0.1, y = 1.5}
 timer{seconds = 5}
