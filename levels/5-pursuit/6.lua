@@ -7,7 +7,7 @@ music = 28
 local s = first(15)
 local g = room(s, hex.n, 15, hex.s, "opaque")
 glue(g, hex.sw, g, hex.ne)
-local r = room(g, hex.n, 15, hex.s)
+local r = room(g, hex.n, 15, hex.s, "opaque")
 local f = room(r, hex.ne, 15, hex.sw)
 local d = room(f, hex.ne, 15, hex.sw)
 entity(g, {type = "bigmover", speed = 0.08, x = 0.2, y = 0.7})
