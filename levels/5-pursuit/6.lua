@@ -10,7 +10,7 @@ glue(g, hex.sw, g, hex.ne)
 local r = room(g, hex.n, 15, hex.s, "opaque")
 local f = room(r, hex.ne, 15, hex.sw)
 local d = room(f, hex.ne, 15, hex.sw)
-entity(g, {type = "bigmover", speed = 0.08, x = 0.2, y = 0.7})
+entity(g, {type = "bigmover", speed = 0.07, x = 0.2, y = 0.7})
 entity(f, {type = "bigmover", speed = 0.031, x = 0.5, y = -0.85})
 entity(d, {type = "bigdoctor", speed = 0.031, x = 0.4, y = 0.6})
 start{room = s, x = -0.1, y = 0.45}
