@@ -1,4 +1,4 @@
-say "some doors are mirrors you can walk through. on the far side your left is your right, and the whole world agrees with you. press space."
+say "some doors are mirror doors: walk through one and you become your reflection. a room you would reach mirrored is drawn teal; the right way round, purple. press space."
 music = 19
 first(15)
 textonly()

@@ -1,11 +1,9 @@
 -- Two reflections cancel: reach the goal the right way round.
-say "enter the goal the right way round. one mirror door is one too many; two are fine."
+say "the goal is again straight above you, behind a mirror door. enter it the right way round: one mirror door turns you, a second turns you back."
 music = 20
 local a = first(15)
-local b = room(a, hex.nw, 15, hex.se, "odd")
-local goal = room(b, hex.n, 15, hex.s)
-local c = room(a, hex.ne, 0, 2, "odd")
-local d = room(c, 0, 0, 2, "odd")
-glue(d, 1, goal, hex.se)
-start{room = a}
+local goal = room(a, hex.n, 15, hex.s, "odd")
+local c = room(a, hex.ne, 15, hex.sw, "odd")
+glue(c, hex.n, goal, hex.se, "odd opaque")
+start{room = a, x = -0.55, y = -0.5}
 visit{room = goal, handed = NORMAL}

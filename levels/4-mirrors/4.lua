@@ -1,10 +1,11 @@
--- Rooms count once for each handedness.
-say "here a room counts once as you are and once mirrored. light up six."
-music = 21
-local a = first(15)
-local b = room(a, hex.n, 15, hex.s, "odd")
-local c = room(b, hex.n, 5, 2)
-glue(c, 0, a, hex.s)
-room(a, hex.ne, 1, 0)
-start{room = a}
-explore{count = 6, orient = true}
+-- True mirrors and false ones: a mirror door into a room built like yours
+-- looks like a mirror, but only a true mirror shows you.
+say "four sides of this room look like mirrors. three are mirror doors into rooms like this one, with no one in them. walk into the one that shows you."
+music = 20
+local a = first(29)
+mirror(a, 1)
+room(a, 3, 29, 3, "odd")
+room(a, 5, 29, 5, "odd")
+room(a, 7, 29, 7, "odd")
+start{room = a, x = -0.6, y = 0.35, angle = 2.75}
+mirrorgoal{}

@@ -1,9 +1,11 @@
--- mirrors: odd portals, handedness, mirrors, the table and the bedroom
+-- mirrors: odd doors, handedness, mirrors on walls, the table and the bedroom.
+-- A room is drawn purple where you would stand in it the right way round and
+-- teal where you would stand in it as your reflection; the texts rely on it.
 colours = {
   outline = {0.92, 0.88, 1.00},
-  unreachedOdd = {0.34, 0.26, 0.48},
-  unreachedEven = {0.26, 0.30, 0.50},
-  visitedOdd = {0.64, 0.50, 0.86},
-  visitedEven = {0.50, 0.58, 0.88},
-  background = {0.05, 0.03, 0.08},
+  unreachedOdd = {0.22, 0.10, 0.32},
+  unreachedEven = {0.03, 0.21, 0.20},
+  visitedOdd = {0.28, 0.12, 0.40},
+  visitedEven = {0.04, 0.25, 0.24},
+  background = {0.02, 0.01, 0.03},
 }

@@ -1,9 +1,11 @@
--- Survive: one follower, a ring of rooms to run through.
-say "a follower waits in the next room. do not let it touch you. stay alive for twenty seconds."
+-- Doctor behind a follower: the follower's room lies on the straight way to
+-- the doctor; walk through it without stopping and it cannot catch you.
+say "the blue doctor ends the level well when it reaches you. it waits past a red follower. turn until it is straight above you, then go to it without stopping."
 music = 24
-local a = first(15)
-local ring = corridor(a, hex.n, 15, 3, hex.s, hex.n)
-glue(ring[3], hex.n, a, hex.s)
-entity(ring[1], {type = "mover", speed = 0.025, x = 0, y = 0})
-start{room = a}
-timer{seconds = 20}
+local s = first(15)
+local f = room(s, hex.ne, 15, hex.sw)
+local d = room(f, hex.ne, 15, hex.sw)
+entity(f, {type = "bigmover", speed = 0.031, x = 0.5, y = -0.85})
+entity(d, {type = "bigdoctor", speed = 0.035, x = 0.3, y = 0.4})
+start{room = s}
+othergoal()

@@ -1,13 +1,13 @@
--- Survive longer, with followers in several rooms.
-say "one way on: followers in three rooms. stay alive for thirty seconds."
+-- Survive: the follower in your long room is coming; of the rooms around
+-- you, only one has nothing in it.
+say "a follower shares your room. stay alive for four seconds: go to a room where nothing can follow you."
 music = 25
-local a = first(29)
-local r = {}
-for i, e in ipairs({0, 2, 4, 6}) do r[i] = room(a, e, 15, hex.s) end
-glue(r[1], hex.n, r[2], hex.n)
-glue(r[3], hex.n, r[4], hex.n)
-entity(r[1], {type = "mover", speed = 0.03, x = 0, y = 0.2})
-entity(r[3], {type = "mover", speed = 0.03, x = 0, y = 0.2})
-entity(a, {type = "mover", speed = 0.02, x = 0.5, y = 0.5})
-start{room = r[2]}
-timer{seconds = 30}
+local s = first(20)
+local top = room(s, 6, 15, hex.s)
+local left = room(s, 3, 29, 7)
+local right = room(s, 1, 29, 5)
+entity(s, {type = "bigmover", speed = 0.032, x = 0, y = 2.1})
+entity(top, {type = "bigmover", speed = 0.035, x = 0, y = 0})
+entity(left, {type = "bigmover", speed = 0.035, x = 0, y = 0})
+start{room = s, x = 0, y = -1.5}
+timer{seconds = 4}

@@ -1,12 +1,15 @@
--- Large followers in the great halls.
-say "large followers in great halls. run far, and stay alive for forty seconds."
+-- A door into the same room: the guard's room has two sides glued to each
+-- other, so walking out of one brings you back in at the other, by the far
+-- door and away from its follower. The only empty room lies past it. The
+-- door from the start is dark so that the start room is not drawn again at
+-- every copy of the looping room.
+say "survive five seconds. the only empty room is above a follower's room, and one door of that room leads back into the same room."
 music = 27
-local a = first(15)
-local h1 = room(a, hex.n, 16, 1)
-local h2 = room(a, hex.se, 17, 1)
-glue(h1, 4, h2, 5)
-entity(h1, {type = "bigmover", speed = 0.3, x = 0, y = 5})
-entity(h2, {type = "bigmover", speed = 0.3, x = 0, y = -5})
-room(a, hex.sw, 15, hex.ne)
-start{room = a}
-timer{seconds = 40}
+local s = first(20)
+local f = room(s, 6, 15, hex.s, "opaque")
+glue(f, hex.sw, f, hex.ne)
+local e = room(f, hex.n, 15, hex.s)
+entity(s, {type = "bigmover", speed = 0.032, x = 0, y = -2.2})
+entity(f, {type = "bigmover", speed = 0.07, x = 0.2, y = 0.7})
+start{room = s, x = -0.1, y = 1.5}
+timer{seconds = 5}

@@ -1,13 +1,17 @@
--- The great doctor, far away.
-say "the great doctor walks in the last hall. find it past the followers and let it find you."
+-- The doctor past everything: the guard's room opens into itself, so walk
+-- out of its lower left side to come back in by its upper right, far from the
+-- guard; rest in the empty room above and turn there; cross the last
+-- follower's room straight, without stopping.
+say "last: the doctor is past a guard whose room opens into itself, an empty room, and one more follower. use what you know."
 music = 28
-local a = first(15)
-local b = room(a, hex.n, 4, 1)
-entity(b, {type = "mover", speed = 0.02, x = 0, y = 2})
-local c = room(b, 3, 29, 0, "odd")
-entity(c, {type = "mover", speed = 0.015, x = 0.3, y = 0})
-local h = room(c, 4, 16, 1)
-entity(h, {type = "bigdoctor", speed = 0.2, x = 0, y = 4})
-room(a, hex.ne, 15, hex.sw)
-start{room = a}
+local s = first(15)
+local g = room(s, hex.n, 15, hex.s, "opaque")
+glue(g, hex.sw, g, hex.ne)
+local r = room(g, hex.n, 15, hex.s, "opaque")
+local f = room(r, hex.ne, 15, hex.sw)
+local d = room(f, hex.ne, 15, hex.sw)
+entity(g, {type = "bigmover", speed = 0.07, x = 0.2, y = 0.7})
+entity(f, {type = "bigmover", speed = 0.031, x = 0.5, y = -0.85})
+entity(d, {type = "bigdoctor", speed = 0.031, x = 0.4, y = 0.6})
+start{room = s, x = -0.1, y = 0.45}
 othergoal()
