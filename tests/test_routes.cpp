@@ -131,10 +131,6 @@ TEST_F(RoutePlayback, EndsOnTheFrameTheGameEndsOn) {
 
 // ---- the shipped levels ----
 
-// The shipped levels are being redesigned with their routes: until that work
-// is in, a level breaking the rules is reported as skipped, with its problems,
-// instead of failing the suite. Set to false once every level has its route.
-const bool ShippedLevelsBeingRedesigned = true;
 
 struct ShippedLevel {
     std::string chapter;
@@ -193,7 +189,6 @@ TEST_P(ShippedLevelKeepsTheRules, AndItsRouteWinsItInTheGame) {
     Route route;
     std::string error;
     const bool haveRoute = readRoute(routePathFor(l.source()), route, error);
-    if (ShippedLevelsBeingRedesigned && !problems.empty()) GTEST_SKIP() << "breaks the rules:\n" << problems;
     EXPECT_EQ(problems, "");
     ASSERT_TRUE(haveRoute) << error;
 
@@ -219,7 +214,6 @@ TEST(ShippedChapters, KeepTheRulesAcrossTheirLevels) {
     while (std::getline(lines, line))
         if (line.find(": intro: ") != std::string::npos || line.find(" before it") != std::string::npos)
             problems += line + "\n";
-    if (ShippedLevelsBeingRedesigned && !problems.empty()) GTEST_SKIP() << problems;
     EXPECT_EQ(problems, "");
 }
 
