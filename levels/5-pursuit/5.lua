@@ -11,5 +11,5 @@ glue(f, hex.sw, f, hex.ne)
 local e = room(f, hex.n, 15, hex.s)
 entity(s, {type = "bigmover", speed = 0.032, x = 0, y = -2.2})
 entity(f, {type = "bigmover", speed = 0.07, x = 0.2, y = 0.7})
-start{room = s, x = -0.1, y = 1.5}
+start{room = s, x = 0, y = 1.4}
 timer{seconds = 5}
