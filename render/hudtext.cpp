@@ -10,17 +10,19 @@ namespace {
 // A handedness: parity true is the world's own, false its mirror image.
 const char* handedness(bool parity) { return parity ? "unmirrored" : "mirrored"; }
 
-// The four explore scale classes, smallest first.
+// The four explore scale classes, smallest first. A scale is how large the
+// world is drawn round the player, so the words describe the world: the
+// player looks the other way round beside it.
 const char* const EXPLORE_SIZES[] = {"tiny", "small", "medium", "large"};
 
-// What the visit size test asks for, in the sizes the player's own sign shows.
+// What the visit size test asks for, in the world sizes the player's own sign shows.
 // "At least" compares with the upper end of the goal's range, so it is met
 // only from the next size up.
 std::string visitSizeGoal(const LevelParams& p) {
     const int r = visitSizeRank(p.goalScale);
-    if (p.objectiveArg > 0) return "size " + std::to_string(std::min(r + 1, 14)) + " or more";
-    if (p.objectiveArg < 0) return "size " + std::to_string(r) + " or less";
-    return "size " + std::to_string(r);
+    if (p.objectiveArg > 0) return "world size " + std::to_string(std::min(r + 1, 14)) + " or more";
+    if (p.objectiveArg < 0) return "world size " + std::to_string(r) + " or less";
+    return "world size " + std::to_string(r);
 }
 
 }  // namespace
@@ -68,13 +70,10 @@ std::string hudPlayerText(const LevelParams& p, const PlayerPos& player) {
     const bool side = (o == ObjVisit && p.goalOrient >= 0) || (o == ObjExplore && p.exploreOrient);
     std::string size;
     if (o == ObjVisit && p.goalScale >= 0)
-        size = "size " + std::to_string(visitSizeRank(getscalevisit(player.scale)));
+        size = "world size " + std::to_string(visitSizeRank(getscalevisit(player.scale)));
     else if (o == ObjExplore && p.exploreScale)
-        size = EXPLORE_SIZES[getscaleexplore(player.scale)];
-    if (!side && size.empty()) return "";
-    std::string s = "you:";
-    if (side) s += std::string(" ") + handedness(player.parity);
-    if (side && !size.empty()) s += " -";
-    if (!size.empty()) s += " " + size;
-    return s;
+        size = std::string("world looks ") + EXPLORE_SIZES[getscaleexplore(player.scale)];
+    std::string s = side ? std::string("you: ") + handedness(player.parity) : std::string();
+    if (side && !size.empty()) s += " - ";
+    return s + size;
 }

@@ -12,8 +12,9 @@
 // the explore count the level started with (play counts it down).
 std::string hudGoalText(const LevelParams& p, int exploreNeeded);
 
-// The player's own handedness and size, as far as the goal depends on them
-// ("you: mirrored - size 6"); "" when it depends on neither.
+// The player's own handedness and the size the world is drawn at round them,
+// as far as the goal depends on them ("you: mirrored - world size 6"); "" when
+// it depends on neither.
 std::string hudPlayerText(const LevelParams& p, const PlayerPos& player);
 
 // A visit scale index as a size from 1 (smallest) to 14 (largest): the file's
