@@ -3,17 +3,7 @@
 #   levels/<chapter>/<n>.lua  ->  chapters/<chapter>/<n>.dat   (lumenfold-level build)
 #   tools/synth               ->  ogg/0.ogg .. 37.ogg, wav/1.wav
 
-# Music and the interface sound.
-# The composer and its measures are a library: the music test renders the
-# layers of each track and measures the shipped files with the same code.
-file(GLOB SYNTH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/synth/*.cpp)
-list(REMOVE_ITEM SYNTH_SOURCES ${CMAKE_SOURCE_DIR}/tools/synth/main.cpp)
-add_library(lumenfold_synth STATIC ${SYNTH_SOURCES})
-target_include_directories(lumenfold_synth PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(lumenfold_synth PUBLIC lumenfold_audiogen)
-add_executable(lumenfold-synth tools/synth/main.cpp)
-target_link_libraries(lumenfold-synth PRIVATE lumenfold_synth)
-
+# Music and the interface sound, by the composer (cmake/synth.cmake).
 set(AUDIO_OUTPUTS ${LUMENFOLD_CONTENT_DIR}/wav/1.wav)
 foreach(track RANGE 0 37)
   list(APPEND AUDIO_OUTPUTS ${LUMENFOLD_CONTENT_DIR}/ogg/${track}.ogg)
