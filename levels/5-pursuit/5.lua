@@ -1,9 +1,10 @@
 -- A door into the same room: the guard's long room has its lower left corner
 -- glued to its upper right one, so walking out of the first brings you back
 -- in by the second, beside the door up into the only empty room and far from
--- the guard, which has come down after you. You are drawn smaller here than
--- elsewhere, so the guard is faster than you: walking straight up its room
--- meets it head on and is always caught. The follower in the start room stands
+-- the guard, which has come down after you. The world is drawn larger round
+-- you here than in the other levels, so each of your steps covers less of the
+-- room and the guard is faster than you: walking straight up its room meets
+-- it head on and is always caught. The follower in the start room stands
 -- close enough that sharing the time between the two rooms (each follower
 -- waits while you are out of its room) does not last five seconds either. The
 -- door from the start is dark so that the start room is not drawn again at
