@@ -6,7 +6,9 @@ local a = first(15)
 local m = room(a, hex.n, 15, hex.s)
 entity(m, {type = "parity", mode = "vis", speed = 0.08, x = 0, y = 0})
 local b = room(a, hex.nw, 15, hex.se, "odd")
-glue(b, hex.n, m, hex.sw)
+-- into the figure room by its upper right, not the corner it shares with the
+-- start room: so the mirror room is drawn once, not twice over itself
+glue(b, hex.n, m, hex.ne)
 local goal = room(m, hex.n, 15, hex.s)
 start{room = a, scale = 0.3}
 visit{room = goal}

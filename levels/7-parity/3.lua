@@ -7,7 +7,9 @@ local a = first(15)
 local r = room(a, hex.n, 15, hex.s)
 entity(r, {type = "parity", mode = "invis", speed = 0.05, x = 0, y = -0.3})
 local b = room(a, hex.nw, 15, hex.se, "odd")
-glue(b, hex.n, r, hex.sw)
+-- into the figure room by its top, not the corner it shares with the start
+-- room: so the mirror room is drawn once, not twice over itself
+glue(b, hex.n, r, hex.n)
 local goal = room(r, hex.ne, 15, hex.sw, "odd")
 start{room = a, scale = 0.3}
 visit{room = goal, handed = NORMAL}
