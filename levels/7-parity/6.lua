@@ -1,12 +1,14 @@
 -- Everything at once: a guard passed mirrored, and a goal entered
 -- small, through the door where it looks big.
-say "the room at the top: enter it mirrored and small. seen through one of its doors it looks big: through that one you arrive small."
+say "enter the top room mirrored and small. two doors show it, drawn over each other: through the one where it looks big you arrive small."
 music = 37
 local a = first(15)
 local g = room(a, hex.n, 15, hex.s)
 entity(g, {type = "parity", mode = "vis", speed = 0.08, x = 0, y = 0})
 local b = room(a, hex.nw, 15, hex.se, "odd")
-glue(b, hex.n, g, hex.sw)
+-- into the guard's room by its lower right, not the corner it shares with the
+-- start room: so the mirror room is drawn once, not twice over itself
+glue(b, hex.n, g, hex.se)
 local s = room(g, hex.n, 15, hex.s)
 -- the square and the goal behind it show only from the room before them, where
 -- the choice of door is made, not over everything from the rooms before
