@@ -11,7 +11,7 @@ PKGS=(
   libvorbis-dev libogg-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick
-  dpkg-dev desktop-file-utils appstream
+  dpkg-dev desktop-file-utils appstream man-db
 )
 missing=()
 for p in "${PKGS[@]}"; do
