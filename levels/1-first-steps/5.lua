@@ -1,6 +1,9 @@
--- A floor that repeats: six square rooms glued into a ring both ways (two
--- across, three up), so the screen shows them again and again, side by side.
--- Every copy of a room is that room and lights up with it.
+-- A floor that repeats: two rows of three square rooms, each row glued into
+-- a ring, so the screen shows them again and again, side by side. Every copy
+-- of a room is that room and lights up with it. The rows meet through two
+-- doors only: with more, or with the rows a ring up and down as well, every
+-- copy would be reached by many chains of doors and drawn over itself many
+-- times, several million pixels a frame.
 say "this floor repeats: each copy of a room is the same room and lights up with it. light up all five rooms that are not yours."
 music = 3
 -- shape 0 is a square standing on a corner; seen from the start heading its
@@ -14,10 +17,6 @@ for i = 0, 1 do
   r[i][2] = room(r[i][1], left, 0, right)
   glue(r[i][2], left, r[i][0], right)
 end
-glue(r[1][0], top, r[0][0], bottom)
-for j = 1, 2 do
-  glue(r[0][j], top, r[1][j], bottom)
-  glue(r[1][j], top, r[0][j], bottom)
-end
+glue(r[0][2], top, r[1][2], bottom)
 start{room = r[0][0], angle = math.pi / 4}
 explore{count = 5}
