@@ -140,12 +140,7 @@ bool startFromList(const std::string& chapter, bool custom, int n, int count) {
 
 void keepLevelForTrial() {
     trialStart = LevelState();
-    trialStart.text = level.text;
-    trialStart.player = level.player;
-    trialStart.params = level.params;
-    trialStart.colours = level.colours;
-    trialStart.rooms = level.rooms;
-    trialStart.entityData.entities = level.entityData.entities;
+    copyStoredFields(level, trialStart);
     haveTrialStart = true;
     // The editor may have changed the count: the trial counts from here.
     hudLevelStarted();

@@ -113,4 +113,9 @@ struct LevelState {
 };
 
 extern LevelState level;
+
+// Copies what a level file stores (text, player, objective, colours, rooms,
+// entities) from one level to another, leaving the other's derived tables and
+// display lists as they are: a copy to start a level again from, and back.
+void copyStoredFields(const LevelState& from, LevelState& to);
 extern int ROOMCOUNT;

@@ -34,16 +34,6 @@ std::string entityName(const Entity& e) {
     return std::string("the ") + (*n ? n : "entity");
 }
 
-// The fields a level file stores, copied from one level to another.
-void copyStoredFields(const LevelState& from, LevelState& to) {
-    to.text = from.text;
-    to.player = from.player;
-    to.params = from.params;
-    to.colours = from.colours;
-    to.rooms = from.rooms;
-    to.entityData = from.entityData;
-}
-
 // The level in memory as it is now, to play it again from there.
 struct LevelStart {
     LevelState stored;
