@@ -17,6 +17,7 @@
 #include "progress/title.h"
 #include "render/outlines.h"
 #include "render/renderer.h"
+#include "render/noticeline.h"
 #include "render/screen2d.h"
 #include "level/shapes.h"
 #include "shell/audio.h"
@@ -134,6 +135,7 @@ void levelFrameEnd(Game& game, bool quitSeen, bool draw) {
         glClear(GL_COLOR_BUFFER_BIT);
         game.show();
         if (editmode) editor.overlay();
+        drawNotice();
         SDL_GL_SwapBuffers();
     }
     if (quitSeen) {
@@ -271,6 +273,7 @@ bool init() {
     FULLSCREEN = getfullscreen();
     HUD = gethud();
     QUICKKEYS = getquickkeys();
+    EDITORSAFETY = geteditorsafety();
     // Sizes and depths the game cannot work with are brought into range, and said so.
     WindowSettings wanted{SCREEN_WIDTH, SCREEN_HEIGHT, MAXDEPTH, MAXREALDEPTH};
     for (const std::string& line : bringIntoRange(wanted)) fprintf(stderr, "%s\n", line.c_str());

@@ -23,6 +23,8 @@
 #include "progress/screens.h"
 #include "progress/title.h"
 #include "render/font.h"
+#include "render/noticeline.h"
+#include "shell/notice.h"
 #include "render/screen2d.h"
 #include "shell/audio.h"
 #include "shell/playstate.h"
@@ -36,6 +38,14 @@ const float leftOrigin = -1.32f;
 const float titleY = 0.7f;
 const float firstRowY = 0.55f;
 const float rowStep = -0.15f;
+
+// "Save as" onto a level waits for a second select on the same row.
+int replaceArmedAt = -1;
+std::string replaceArmedChapter;
+void disarmReplace() {
+    replaceArmedAt = -1;
+    replaceArmedChapter.clear();
+}
 
 // A list row: its box, then its text.
 void boxedRow(float x, float y, const std::string& s, bool highlighted) {
@@ -125,7 +135,9 @@ void drawLevelList() {
     if (beforeselection3 && b >= e) insertRow();
     for (int k = b; k < e; ++k) {
         if (beforeselection3 && k == 0) insertRow();
-        boxedRow(x, rowY(row++), "episode " + std::to_string(k), !insertion && k == sel);
+        const bool armed = saveasmode && !insertion && k == sel && replaceArmedAt == 2 * k + 1;
+        boxedRow(x, rowY(row++), armed ? "replace? select again" : "episode " + std::to_string(k),
+                 !insertion && k == sel);
         if (afterselection3 && k == sel) insertRow();
     }
 }
@@ -158,13 +170,14 @@ void commitName() {
     }
     std::string name = enteringname;
     boost::system::error_code ec;
-    if (!boost::filesystem::exists("custom/" + name, ec)) {
+    const bool existed = boost::filesystem::exists("custom/" + name, ec);
+    if (!existed) {
         if (!ensureChapterFolder(name)) {
             getEpisodeData();
             return;
         }
         if (!saveasmode) blankLevel(level);
-        if (!saveLevelFile(customLevelPath(name, 0), level)) {
+        if (!writeLevelFile(customLevelPath(name, 0), level)) {
             // leave no empty chapter folder behind
             boost::filesystem::remove("custom/" + name, ec);
             getEpisodeData();
@@ -186,10 +199,26 @@ void commitName() {
     curchapter = name;
     tso = TS_EDITCHAPTERS;
     curtitleselection2 = index;
+    if (saveasmode && existed) {
+        // The chapter is there already: its levels are not replaced, nor the
+        // edited level dropped. "Save as" goes on in that chapter's level
+        // list, where the author picks the place for the level.
+        curchapter = editedChapter;
+        tso = TS_EDITLEVELS;
+        curtitleselection3 = 0;
+        beforeselection3 = true;
+        afterselection3 = false;
+        titleEnteredChapter = true;
+        // the release of the Return that committed the name is not a select
+        ignorenextspaceup = true;
+        disarmReplace();
+        postNotice("the chapter " + name + " exists: choose where the level goes");
+        return;
+    }
     if (saveasmode) {
-        // Editing goes on with that chapter's level 0; when it cannot be
-        // opened, "save as" stays on the chapter list with the edited level,
-        // still tied to its own file.
+        // Editing goes on with that chapter's level 0, the level just written;
+        // when it cannot be opened, "save as" stays on the chapter list with
+        // the edited level, still tied to its own file.
         const EpisodeDat& chapter = customEpisodeList[index];
         if (!openLevel({chapter.name, true, 0, chapter.levelCount, true})) {
             curchapter = editedChapter;
@@ -216,7 +245,15 @@ void selectLevel() {
         int k = curtitleselection3;
         if (k < 0 || k >= n) return;
         if (saveasmode) {
-            bool ok = saveLevelFile(customLevelPath(name, k), level);
+            // Replacing a level asks first: a second select on the same row.
+            if (replaceArmedAt != cursorPosition() || replaceArmedChapter != name) {
+                replaceArmedAt = cursorPosition();
+                replaceArmedChapter = name;
+                postNotice("replace episode " + std::to_string(k) + "? select again");
+                return;
+            }
+            disarmReplace();
+            bool ok = writeLevelFile(customLevelPath(name, k), level);
             getEpisodeData();
             if (!ok) return;
         }
@@ -280,6 +317,7 @@ void chapterListKey(bool prev, bool next, bool select, SDLKey sym) {
 
 void levelListKey(bool prev, bool next, bool select, bool back, SDLKey sym) {
     int positions = 2 * levelCountOf(curtitleselection2) + 1;
+    if (prev || next || back) disarmReplace();
     if (next) {
         setCursorPosition((cursorPosition() + 1) % positions);
     } else if (prev) {
@@ -379,12 +417,14 @@ void drawNoChapterScreen() {
 void draw_editmode(bool enteredChapter, bool createdChapter) {
     if (tso >= TS_EDITCHAPTERS && tso <= TS_EDITLEVELS) adjustListWindows(enteredChapter, createdChapter);
     drawEditScreen();
+    drawNotice();
     SDL_GL_SwapBuffers();
 }
 
 void draw_editmodenochapter() {
     drawNoChapterScreen();
     if (titletick < 1) titletick += 0.01f;
+    drawNotice();
     SDL_GL_SwapBuffers();
 }
 

@@ -6,6 +6,7 @@
 #include "render/outlines.h"
 #include "render/renderer.h"
 #include "render/levelprep.h"
+#include "level/levelfile.h"
 #include "level/shapes.h"
 
 EditorState editor;
@@ -18,12 +19,15 @@ int editorMarkedEdge() {
 }
 [[maybe_unused]] const bool edgeMarkInstalled = (markedEdge = editorMarkedEdge, true);
 
-// What a level start resets of the editor.
-void levelStarted() {
+// What a level start resets of the editor. The mark goes too: it named an
+// edge of the level that was in memory before.
+void levelStarted(bool fromFile) {
     editor.moveEntities = true;
     editor.confirmDelete = false;
     editor.currentEdge = 0;
     editor.evenPortal = true;
+    editor.clearMark();
+    if (fromFile) editor.history.reset();
 }
 void edgeEntered(int edge) { editor.currentEdge = edge; }
 bool entitiesStopped() { return !editor.moveEntities; }
@@ -75,11 +79,11 @@ void EditorState::indexFreeRooms() {
         if (!roomTrace[j].reached) roomTrace[k++].freeRoom = j;
 }
 
-static bool validEdge(const Portal& p) {
-    return p.room >= 0 && p.room < ROOMCOUNT && p.edge >= 0 && p.edge < MAX_EDGES;
-}
+// An edge of a room slot of the level in memory, in that room's present shape.
+static bool validEdge(const Portal& p) { return p.room < ROOMCOUNT && edgeExists(level, p.room, p.edge); }
 
 void EditorState::addRoom(Portal at, int shape, int edge, bool even, bool opaque) {
+    if (!validEdge(at) || shape < 0 || shape >= 32 || edge < 0 || edge >= shapesize[shape]) return;
     traceRooms();
     if (roomTrace[0].freeRoom == -1) {
         roomTrace[0].freeRoom = ROOMCOUNT;
@@ -102,6 +106,10 @@ void EditorState::addRoom(Portal at, int shape, int edge, bool even, bool opaque
     nr.edgeEdge[edge] = at.edge;
     nr.edgeOpaque[edge] = opaque;
     level.entityData.entities[n].type = 0;
+    // The slot is new to the level: a mark on it named its old shape, and the
+    // doors other free rooms kept into edges it no longer has lead nowhere.
+    if (markedPortal.room == n) clearMark();
+    dropDanglingDoors(level);
     prepareLevel(LevelPrep::Edit);
 }
 
@@ -131,5 +139,11 @@ void EditorState::removePortal(Portal p) {
     r.edgePortal[p.edge] = false;
     Portal other{r.edgeRoom[p.edge], r.edgeEdge[p.edge]};
     if (validEdge(other)) level.rooms[other.room].edgePortal[other.edge] = false;
+    // A mark in a room now cut off names a free slot, which the next added
+    // room may take over.
+    if (markedPortal.room >= 0) {
+        traceRooms();
+        if (!validEdge(markedPortal) || !roomTrace[markedPortal.room].reached) clearMark();
+    }
     prepareLevel(LevelPrep::Edit);
 }

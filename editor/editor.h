@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "editor/history.h"
 #include "level/levelstructs.h"
 #include "level/roomtables.h"
 
@@ -32,6 +33,11 @@ public:
     std::vector<ConnectionInfo>& roomTrace = roomTraceTable;
     float previewAngle = 0;
     Portal markedPortal;
+    // Undo, redo and unsaved edits of the level in memory (editorsafety).
+    EditHistory history;
+
+    // The mark names no edge: the next glue does nothing until x is pressed.
+    void clearMark() { markedPortal = Portal{-1, -1}; }
 
     void setPage(PageView p);
     void traceRoom(int room);

@@ -6,6 +6,7 @@
 
 #include "level/readwrite.h"
 #include "progress/filesys.h"
+#include "shell/notice.h"
 #include "shell/stringify.h"
 
 namespace fs = boost::filesystem;
@@ -32,7 +33,7 @@ bool shiftLevelsUp(const std::string& chapter, int at, int count) {
         boost::system::error_code ec;
         bool taken = fs::exists(to, ec);
         // a chapter with a hole in its numbering must not lose the file past it
-        if (taken) std::fprintf(stderr, "cannot move a level onto %s: the file exists\n", to.c_str());
+        if (taken) postNotice("cannot move a level onto " + to + ": the file exists");
         if (taken || !renameFile(customLevelPath(chapter, j), to)) {
             undoShiftUp(chapter, j + 1, count);
             return false;
@@ -41,9 +42,19 @@ bool shiftLevelsUp(const std::string& chapter, int at, int count) {
     return true;
 }
 
+bool writeLevelFile(const std::string& path, const LevelState& l) {
+    try {
+        writelevel(path.c_str(), l);
+        return true;
+    } catch (const LevelFileError& e) {
+        postNotice(e.what());
+        return false;
+    }
+}
+
 bool insertLevelFile(const std::string& chapter, int at, int count, const LevelState& l) {
     if (!shiftLevelsUp(chapter, at, count)) return false;
-    if (!saveLevelFile(customLevelPath(chapter, at), l)) {
+    if (!writeLevelFile(customLevelPath(chapter, at), l)) {
         undoShiftUp(chapter, at, count);
         return false;
     }
@@ -51,7 +62,7 @@ bool insertLevelFile(const std::string& chapter, int at, int count, const LevelS
 }
 
 bool deleteLevelFile(const std::string& chapter, int n, int count) {
-    if (!deleteDir(customLevelPath(chapter, n))) return false;
+    if (!removeEntry(customLevelPath(chapter, n))) return false;
     for (int k = n + 1; k < count; ++k)
         if (!renameFile(customLevelPath(chapter, k), customLevelPath(chapter, k - 1))) return false;
     return true;
@@ -63,8 +74,8 @@ bool ensureChapterFolder(const std::string& chapter) {
     if (fs::is_directory(dir, ec)) return true;
     fs::create_directory(dir, ec);
     if (ec || !fs::is_directory(dir)) {
-        std::fprintf(stderr, "Couldn't create folder %s: %s\n", dir.string().c_str(),
-                     ec ? ec.message().c_str() : "not a folder");
+        postNotice("cannot create folder " + dir.string() + ": " +
+                   (ec ? ec.message() : std::string("not a folder")));
         return false;
     }
     return true;

@@ -12,6 +12,10 @@ std::string customLevelPath(const std::string& chapter, int n);
 // Index of the custom chapter with exactly this name, or -1.
 int findCustomChapter(const std::string& name);
 
+// Writes a level file (writelevel); a failure is put on the notice line and
+// the old file stays as it was.
+[[nodiscard]] bool writeLevelFile(const std::string& path, const LevelState& l);
+
 // Makes room for a new level at position at of a chapter of count levels:
 // renames count-1 .. at up by one, highest first. A failed rename stops the
 // sequence and the renames already made are undone. Returns false on failure

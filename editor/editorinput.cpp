@@ -9,6 +9,7 @@
 #include "editor/editor.h"
 #include "editor/editorfiles.h"
 #include "level/entitytypes.h"
+#include "level/levelfile.h"
 #include "level/objective.h"
 #include "gameplay/lifecycle.h"
 #include "render/levelprep.h"
@@ -18,6 +19,7 @@
 #include "progress/screens.h"
 #include "level/shapes.h"
 #include "shell/audio.h"
+#include "shell/notice.h"
 #include "shell/playstate.h"
 #include "progress/titlestate.h"
 
@@ -94,33 +96,61 @@ void leaveForScreens(int t) {
     ignorenextspaceup = true;
 }
 
+int customLevelCount(const std::string& chapter) {
+    int c = findCustomChapter(chapter);
+    return c >= 0 ? customEpisodeList[c].levelCount : 0;
+}
+
+// Deletes the level's own file and closes the gap after it. The chapter's
+// folder goes only once nothing at all is left in it: the author's other files
+// (notes, drafts) are never removed, and nothing is removed recursively.
 void deleteCurrentLevel(EditorState& e) {
     playsound(0);
     e.confirmDelete = false;
-    bool ok;
-    if (episodecount <= 1) ok = deleteDir("custom/" + curchapter);
-    else ok = deleteLevelFile(curchapter, curlevel, episodecount);
+    // The chapter as it is on disk now: levels may have been added to it
+    // since this one was opened.
     getEpisodeData();
-    if (!ok) {
-        // Stay in the editor with the level in memory; the chapter now has
-        // whatever the file operations left, so follow the re-read list.
-        int c = findCustomChapter(curchapter);
-        if (c >= 0) episodecount = customEpisodeList[c].levelCount;
+    if (findCustomChapter(curchapter) < 0) {
+        postNotice("cannot delete: the chapter " + curchapter + " is no longer there");
         return;
     }
+    const int count = customLevelCount(curchapter);
+    const std::string folder = "custom/" + curchapter;
+    bool ok = count <= 1 ? removeEntry(customLevelPath(curchapter, curlevel)) && removeFolderIfEmpty(folder)
+                         : deleteLevelFile(curchapter, curlevel, count);
+    getEpisodeData();
+    episodecount = customLevelCount(curchapter);
+    // On failure the editor stays, with the level in memory; the chapter has
+    // whatever the file operations left, as the re-read list says.
+    if (!ok) return;
+    if (count <= 1 && findCustomChapter(curchapter) >= 0)
+        postNotice("the folder " + folder + " stays: it holds files other than levels");
     resetlistbounds = true;
     enteringname.clear();
-    if (episodecount <= 1) {
-        if (customEpisodeList.empty()) {
-            leaveForScreens(9);
-            return;
-        }
-    } else {
-        --episodecount;
+    if (customEpisodeList.empty()) {
+        leaveForScreens(9);
+        return;
     }
     curtitleselection2 = 0;
     curtitleselection3 = 0;
     leaveForScreens(5);
+}
+
+// What a second press of a key that would drop unsaved edits is waiting for
+// (editorsafety).
+enum class DropKey { None, Leave, Previous, Next, Blank };
+DropKey armedDrop = DropKey::None;
+
+// True when the key may act now: always without editorsafety or without
+// unsaved edits; otherwise on its second press in a row.
+bool mayDropEdits(DropKey k) {
+    if (!EDITORSAFETY || !editor.history.unsaved() || armedDrop == k) {
+        armedDrop = DropKey::None;
+        return true;
+    }
+    armedDrop = k;
+    postNotice("unsaved changes: press again to drop them");
+    return false;
 }
 
 void fileMenuKey(EditorState& e, char key) {
@@ -140,9 +170,8 @@ void fileMenuKey(EditorState& e, char key) {
         break;
     case 1:
         playsound(0);
-        if (!saveLevelFile(customLevelPath(curchapter, curlevel), level)) {
-            // Said on standard error; the level stays in memory to try again.
-        }
+        // On failure (said on the notice line) the level stays in memory to try again.
+        if (writeLevelFile(customLevelPath(curchapter, curlevel), level)) e.history.markSaved();
         break;
     case 2:
         wantquit = true;
@@ -155,8 +184,10 @@ void fileMenuKey(EditorState& e, char key) {
         ignorenextspaceup = true;
         break;
     case 3:
+        if (!mayDropEdits(DropKey::Blank)) break;
         playsound(0);
         blankLevel(level);
+        e.clearMark();
         break;
     case 4:
         if (!e.confirmDelete) e.confirmDelete = true;
@@ -383,6 +414,7 @@ void otherModeKey(EditorState& e, char key) {
 // 1 and 2: the previous or next level of the chapter, read from its file.
 void stepLevel(int delta) {
     if (episodecount < 1) return;
+    if (!mayDropEdits(delta < 0 ? DropKey::Previous : DropKey::Next)) return;
     const int next = ((curlevel + delta) % episodecount + episodecount) % episodecount;
     // A file that cannot be used leaves the old level in memory, still tied
     // to its own file (openLevel puts the level number back).
@@ -421,7 +453,9 @@ void EditorState::input(char key) {
     }
 }
 
-void editorKeyDown() {
+namespace {
+
+void routeKeyDown() {
     const SDL_keysym& ks = event.key.keysym;
     switch (ks.sym) {
     case SDLK_RETURN:
@@ -459,6 +493,94 @@ void editorKeyDown() {
     textEntry(ks);
 }
 
+// The drop that this key press would ask about, if any.
+DropKey dropKeyOf(const SDL_keysym& ks) {
+    if (!editmode || editor.page == TextChooser) return DropKey::None;
+    if (ks.sym == SDLK_1) return DropKey::Previous;
+    if (ks.sym == SDLK_2) return DropKey::Next;
+    if ((ks.sym == SDLK_SPACE || ks.sym == SDLK_RETURN) && editor.page == FileMenu && editor.selection == 3)
+        return DropKey::Blank;
+    return DropKey::None;
+}
+
+// Keys that may change the level in memory: those routed to the pages, and
+// any key typed on the text page.
+bool mayEdit(const SDL_keysym& ks) {
+    if (!editmode) return false;
+    if (editor.page == TextChooser) return true;
+    switch (ks.sym) {
+    case SDLK_RETURN: case SDLK_SPACE: case SDLK_LEFTBRACKET: case SDLK_RIGHTBRACKET:
+    case SDLK_a: case SDLK_c: case SDLK_d: case SDLK_e: case SDLK_f: case SDLK_q: case SDLK_r:
+    case SDLK_s: case SDLK_t: case SDLK_v: case SDLK_w: case SDLK_x: case SDLK_z:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Puts the level in memory back to one step of the history: its tables, its
+// clear colour and its music follow; the keys held down stay held.
+void afterHistoryStep(const PlayerPos& held, int music) {
+    PlayerPos& p = level.player;
+    p.forward = held.forward;
+    p.backward = held.backward;
+    p.turnLeft = held.turnLeft;
+    p.turnRight = held.turnRight;
+    p.lastX = p.x;
+    p.lastY = p.y;
+    if ((int)level.rooms.size() != ROOMCOUNT) resizethings((int)level.rooms.size(), true);
+    prepareLevel(LevelPrep::Edit);
+    const float* bg = level.colours.background;
+    glClearColor(bg[0], bg[1], bg[2], 1);
+    if (level.params.music != music) loadtrack(level.params.music);
+    if (editor.currentEdge >= currentEdgeCount()) editor.currentEdge = 0;
+    // the mark must still name an edge of a room the player can reach
+    if (editor.markedPortal.room >= 0) {
+        editor.traceRooms();
+        const Portal& m = editor.markedPortal;
+        if (!edgeExists(level, m.room, m.edge) || !editor.roomTrace[m.room].reached) editor.clearMark();
+    }
+}
+
+void historyStep(bool back) {
+    const PlayerPos held = level.player;
+    const int music = level.params.music;
+    bool moved = back ? editor.history.undo(level) : editor.history.redo(level);
+    if (!moved) {
+        postNotice(back ? "nothing to undo" : "nothing to redo");
+        return;
+    }
+    playsound(0);
+    afterHistoryStep(held, music);
+}
+
+}  // namespace
+
+void editorKeyDown() {
+    const SDL_keysym& ks = event.key.keysym;
+    if (!EDITORSAFETY) {
+        routeKeyDown();
+        return;
+    }
+    // Any other key between two presses of a dropping key asks again.
+    if (ks.sym != SDLK_ESCAPE && ks.sym != SDLK_TAB && dropKeyOf(ks) != armedDrop) armedDrop = DropKey::None;
+    if (editmode && editor.page != TextChooser && (ks.sym == SDLK_u || ks.sym == SDLK_y)) {
+        historyStep(ks.sym == SDLK_u);
+        return;
+    }
+    if (!mayEdit(ks)) {
+        routeKeyDown();
+        return;
+    }
+    LevelState before;
+    copyStoredFields(level, before);
+    const std::string beforeText = levelText(level);
+    const int starts = levelEvents.starts;
+    routeKeyDown();
+    // a key that started a level (revert) has already reset the history
+    if (levelEvents.starts == starts && levelText(level) != beforeText) editor.history.recordEdit(before);
+}
+
 void editorKeyUp() {
     if (!editorenabled) return;
     switch (event.key.keysym.sym) {
@@ -473,7 +595,7 @@ void editorKeyUp() {
         } else if (editor.page != FileMenu) {
             editor.page = FileMenu;
             editor.selection = 1;
-        } else {
+        } else if (mayDropEdits(DropKey::Leave)) {
             wantquit = true;
             gamestate = GS_TITLE;
         }

@@ -2,8 +2,9 @@
 
 namespace {
 void nothing() {}
+void nothingFor(bool) {}
 void nothingAt(int) {}
 bool no() { return false; }
 }  // namespace
 
-EditorHooks editorHooks = {nothing, nothing, nothing, nothingAt, no, nothing};
+EditorHooks editorHooks = {nothingFor, nothing, nothing, nothingAt, no, nothing};

@@ -5,7 +5,8 @@
 
 struct EditorHooks {
     // Every level start: the editor's per-level fields back to their defaults.
-    void (*levelStarted)();
+    // fromFile: the level was read from its file (not a trial run started again).
+    void (*levelStarted)(bool fromFile);
     // A key press in play (event holds it): editor keys, page keys, text entry.
     void (*keyDown)();
     // Tab or Escape released while the editor is enabled.

@@ -24,6 +24,7 @@
 #include "level/shapes.h"
 #include "render/levelprep.h"
 #include "shell/audio.h"
+#include "shell/notice.h"
 #include "shell/playstate.h"
 #include "progress/title.h"
 #include "progress/titlestate.h"
@@ -60,9 +61,9 @@ std::string levelFilePath() {
            stringify(curlevel) + ".dat";
 }
 
-void beginLevel(LevelState& stored) {
+void beginLevel(LevelState& stored, bool fromFile) {
     paused = false;
-    editorHooks.levelStarted();
+    editorHooks.levelStarted(fromFile);
     editmode = editorenabled;
 
     clearsizes();
@@ -99,7 +100,10 @@ bool initlevel() {
     // Read into a separate level first, so that a file that cannot be used
     // leaves the level in play and every table exactly as they were.
     LevelState stored;
-    if (!loadLevelFile(levelFilePath(), stored)) {
+    try {
+        readlevel(levelFilePath().c_str(), stored);
+    } catch (const LevelFileError& e) {
+        postNotice(e.what());
         setvolume(1, true);
         return false;
     }
@@ -156,7 +160,7 @@ static void startAgain(const char* caption) {
     if (editorenabled && haveTrialStart) {
         // A trial run from the editor: back to the level as the editor left it.
         LevelState copy = trialStart;
-        beginLevel(copy);
+        beginLevel(copy, false);
         return;
     }
     if (!initlevel()) backToTitle();

@@ -32,7 +32,8 @@ void keepLevelForTrial();
 std::string levelFilePath();
 // Makes a level whose stored fields were just read the level in play: every
 // step of initlevel after the file has been read. Its contents are taken over.
-void beginLevel(LevelState& stored);
+// fromFile: false for a trial run from the editor started again.
+void beginLevel(LevelState& stored, bool fromFile = true);
 void restartlevel();
 void finishlevel();
 void levelmove();

@@ -4,6 +4,7 @@
 
 #include "gameplay/editorhooks.h"
 #include "gameplay/lifecycle.h"
+#include "level/levelfile.h"
 #include "level/levelstructs.h"
 #include "level/mathstuff.h"
 #include "level/shapes.h"
@@ -15,13 +16,16 @@
 static bool crossEdge(int r, int i, float x, float y) {
     const Room& from = level.rooms[r];
     if (!from.edgePortal[i]) return false;
+    // A door that leads nowhere is a wall: the loader refuses such files, but
+    // the level in memory is the editor's and never indexed past its tables.
+    const int t = from.edgeRoom[i];
+    const int e = from.edgeEdge[i];
+    if (t >= ROOMCOUNT || !edgeExists(level, t, e)) return false;
 
     // The mirror objective is decided before anything changes: a mirror wins,
     // and "nomove" turns every other portal into a wall.
     if (mirrorTestBeforeCrossing(r, i)) return false;
 
-    const int t = from.edgeRoom[i];
-    const int e = from.edgeEdge[i];
     const bool even = from.edgeEven[i];
     const float ratio = level.roomRatios[r][i];
 
@@ -59,7 +63,9 @@ static bool crossEdge(int r, int i, float x, float y) {
 }
 
 bool CanMove(int room, float x, float y) {
+    if (room < 0 || room >= (int)level.rooms.size()) return false;
     const int shape = level.rooms[room].shape;
+    if (shape < 0 || shape >= 32) return false;
     const int n = shapesize[shape];
 
     // The point at the origin itself is inside: shapes are star-shaped about it.

@@ -33,7 +33,18 @@ void readlevel(const char* path, LevelState& l, LevelFileVersions& versions);
 // that name a missing room are not followed.
 std::vector<bool> reachableRooms(const LevelState& l);
 
+// True when room is a slot of l and edge one of its shape's edges.
+bool edgeExists(const LevelState& l, int room, int edge);
+
 // The first reason the game cannot use l, or "" when it can. Checks every
-// room's shape, every entity's type, the player's room, and the portals of the
-// rooms the player can reach (free slots may hold leftovers).
+// room's shape, every entity's type, the player's room, and that every door of
+// every slot (free ones too) leads to an edge that exists.
 std::string levelFault(const LevelState& l);
+
+// Turns every door that leads to a missing room or edge into a wall (only in
+// the slots the player cannot reach, when asked), and says how many there
+// were. Earlier editors left such doors in free slots (a slot reused with
+// fewer edges, the blank level after a bigger one); nothing walks through them
+// until the editor glues a free slot back in, so readlevel turns them into
+// walls as it reads, and the editor as it makes them.
+int dropDanglingDoors(LevelState& l, bool freeSlotsOnly = false);

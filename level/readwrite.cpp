@@ -79,6 +79,8 @@ void blankLevelFields(LevelState& l) {
     l.rooms.resize(BLANK_ROOMS);
     l.rooms[0].shape = 0;
     for (bool& portal : l.rooms[0].edgePortal) portal = false;
+    // a leftover door into a slot past 80, or into an edge room 0 no longer has
+    dropDanglingDoors(l);
 }
 
 namespace {
@@ -181,6 +183,7 @@ void readlevel(const char* path, LevelState& l, LevelFileVersions& versions) {
         fail(path, e.what());
     }
 
+    dropDanglingDoors(loaded, true);
     std::string fault = levelFault(loaded);
     if (!fault.empty()) fail(path, fault);
 
@@ -193,16 +196,29 @@ void readlevel(const char* path, LevelState& l) {
     readlevel(path, l, versions);
 }
 
-void writelevel(const char* path, const LevelState& l) {
+std::string levelText(const LevelState& l) {
     std::ostringstream out;
-    try {
+    {
+        // the archive ends its text (a newline) as it closes
         boost::archive::text_oarchive ar(out, 0);
         ar << l;
+    }
+    return out.str();
+}
+
+void writelevel(const char* path, const LevelState& l) {
+    // Never put a level on disk that the loader would refuse: the old file
+    // stays, and the author hears why.
+    std::string fault = levelFault(l);
+    if (!fault.empty()) fail(path, "cannot save: " + fault);
+    std::string bytes;
+    try {
+        bytes = levelText(l);
     } catch (const std::exception& e) {
         fail(path, std::string("cannot write: ") + e.what());
     }
     std::string why;
-    if (!replaceFile(path, out.str(), why)) fail(path, "cannot write: " + why);
+    if (!replaceFile(path, bytes, why)) fail(path, "cannot write: " + why);
 }
 
 bool loadLevelFile(const std::string& path, LevelState& l) {

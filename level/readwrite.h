@@ -20,11 +20,16 @@ constexpr int BLANK_ROOMS = 80;
 void blankLevelFields(LevelState& l);
 
 // Reads the stored fields of l from path. On any failure throws LevelFileError
-// and leaves l exactly as it was.
+// and leaves l exactly as it was. Doors of free slots that lead nowhere are
+// read as walls; such a door in a room the player can reach is a failure.
 void readlevel(const char* path, LevelState& l);
 // Writes l to path, replaced whole (replaceFile: links followed, a read-only
-// file refused). On failure throws LevelFileError and leaves any old file intact.
+// file refused). A level the loader would refuse (levelFault) is not written.
+// On failure throws LevelFileError and leaves any old file intact.
 void writelevel(const char* path, const LevelState& l);
+
+// The bytes writelevel puts in a level file.
+std::string levelText(const LevelState& l);
 
 // The same, reporting a failure on standard error instead of throwing.
 [[nodiscard]] bool loadLevelFile(const std::string& path, LevelState& l);

@@ -11,6 +11,12 @@ bool LevelFileVersions::current() const {
 
 static bool validShape(int s) { return s >= 0 && s < 32; }
 
+bool edgeExists(const LevelState& l, int room, int edge) {
+    if (room < 0 || room >= (int)l.rooms.size()) return false;
+    int s = l.rooms[room].shape;
+    return validShape(s) && edge >= 0 && edge < shapesize[s];
+}
+
 std::vector<bool> reachableRooms(const LevelState& l) {
     const int n = (int)l.rooms.size();
     std::vector<bool> reached(n, false);
@@ -51,11 +57,9 @@ std::string levelFault(const LevelState& l) {
     if (l.player.room < 0 || l.player.room >= n)
         return "the player starts in room " + std::to_string(l.player.room) + rooms;
 
-    // Only the rooms the player can reach must have sound portals: free slots
-    // keep whatever an earlier use left in them.
-    std::vector<bool> reached = reachableRooms(l);
+    // Every door of every slot, reachable or not, must lead to an edge that
+    // exists: an editor glue or a later walk may bring any slot back into play.
     for (int r = 0; r < n; ++r) {
-        if (!reached[r]) continue;
         const Room& room = l.rooms[r];
         for (int j = 0; j < shapesize[room.shape]; ++j) {
             if (!room.edgePortal[j]) continue;
@@ -69,4 +73,21 @@ std::string levelFault(const LevelState& l) {
         }
     }
     return "";
+}
+
+int dropDanglingDoors(LevelState& l, bool freeSlotsOnly) {
+    std::vector<bool> reached;
+    if (freeSlotsOnly) reached = reachableRooms(l);
+    int dropped = 0;
+    for (size_t r = 0; r < l.rooms.size(); ++r) {
+        Room& room = l.rooms[r];
+        if (!validShape(room.shape) || (freeSlotsOnly && reached[r])) continue;
+        for (int j = 0; j < shapesize[room.shape]; ++j) {
+            if (!room.edgePortal[j]) continue;
+            if (edgeExists(l, room.edgeRoom[j], room.edgeEdge[j])) continue;
+            room.edgePortal[j] = false;
+            ++dropped;
+        }
+    }
+    return dropped;
 }

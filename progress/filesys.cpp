@@ -5,6 +5,8 @@
 
 #include <boost/filesystem.hpp>
 
+#include "shell/notice.h"
+
 namespace fs = boost::filesystem;
 
 std::vector<EpisodeDat> episodeList;
@@ -68,18 +70,35 @@ bool renameFile(const std::string& from, const std::string& to) {
     boost::system::error_code ec;
     fs::rename(from, to, ec);
     if (ec) {
-        std::fprintf(stderr, "cannot rename %s to %s: %s\n", from.c_str(), to.c_str(),
-                     ec.message().c_str());
+        postNotice("cannot rename " + from + " to " + to + ": " + ec.message());
         return false;
     }
     return true;
 }
 
-bool deleteDir(const std::string& path) {
+bool removeEntry(const std::string& path) {
     boost::system::error_code ec;
-    fs::remove_all(path, ec);
+    fs::file_status st = fs::symlink_status(path, ec);
+    if (!fs::exists(st)) return true;
+    if (fs::is_directory(st) && !fs::is_empty(path, ec)) {
+        postNotice("cannot remove " + path + ": it is a folder that holds files");
+        return false;
+    }
+    fs::remove(path, ec);
     if (ec) {
-        std::fprintf(stderr, "cannot remove %s: %s\n", path.c_str(), ec.message().c_str());
+        postNotice("cannot remove " + path + ": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+bool removeFolderIfEmpty(const std::string& path) {
+    boost::system::error_code ec;
+    fs::file_status st = fs::symlink_status(path, ec);
+    if (!fs::is_directory(st) || !fs::is_empty(path, ec) || ec) return true;
+    fs::remove(path, ec);
+    if (ec) {
+        postNotice("cannot remove " + path + ": " + ec.message());
         return false;
     }
     return true;

@@ -9,6 +9,7 @@
 
 #include "progress/filesys.h"
 #include "progress/savegame.h"
+#include "render/noticeline.h"
 #include "progress/screens.h"
 #include "render/font.h"
 #include "render/screen2d.h"
@@ -317,6 +318,7 @@ void draw_title() {
         drawMainMenu();
     else if (tso >= TS_CHAPTERS && tso <= TS_CUSTOMLEVELS)
         drawLists();
+    drawNotice();
     SDL_GL_SwapBuffers();
 }
 

@@ -18,6 +18,7 @@ float C_MAXDEPTH = 500;
 float C_MAXREALDEPTH = 50;
 bool C_HUD = false;
 bool C_QUICKKEYS = false;
+bool C_EDITORSAFETY = false;
 bool C_KEEPASPECT = false;
 float C_MUSICVOLUME = 100;
 float C_SOUNDVOLUME = 100;
@@ -91,6 +92,7 @@ void load_config_vars() {
     C_MAXREALDEPTH = (float)globalInt(L, "maxrealdepth");
     C_HUD = globalSwitch(L, "hud");
     C_QUICKKEYS = globalSwitch(L, "quickkeys");
+    C_EDITORSAFETY = globalSwitch(L, "editorsafety");
     C_KEEPASPECT = globalSwitch(L, "keepaspect");
     C_MUSICVOLUME = globalVolume(L, "musicvolume");
     C_SOUNDVOLUME = globalVolume(L, "soundvolume");
@@ -104,6 +106,7 @@ float getmaxdepth() { return C_MAXDEPTH; }
 float getmaxrealdepth() { return C_MAXREALDEPTH; }
 bool gethud() { return C_HUD; }
 bool getquickkeys() { return C_QUICKKEYS; }
+bool geteditorsafety() { return C_EDITORSAFETY; }
 bool getkeepaspect() { return C_KEEPASPECT; }
 float getmusicvolume() { return C_MUSICVOLUME; }
 float getsoundvolume() { return C_SOUNDVOLUME; }

@@ -8,6 +8,7 @@ extern float C_MAXDEPTH;
 extern float C_MAXREALDEPTH;
 extern bool C_HUD;
 extern bool C_QUICKKEYS;
+extern bool C_EDITORSAFETY;
 // Optional keys: absent, the game draws and sounds as it always has.
 extern bool C_KEEPASPECT;
 extern float C_MUSICVOLUME;
@@ -23,6 +24,9 @@ float getmaxrealdepth();
 bool gethud();
 // quickkeys: R, P and T in play; off when absent.
 bool getquickkeys();
+// editorsafety: the editor asks before dropping unsaved edits, and has undo
+// (u) and redo (y); off when absent.
+bool geteditorsafety();
 bool getkeepaspect();
 // 0 to 100 when in range; NaN when the key holds something that is not a number.
 float getmusicvolume();

@@ -12,4 +12,5 @@ bool editmode = false;
 bool editorenabled = false;
 
 bool QUICKKEYS = false;
+bool EDITORSAFETY = false;
 bool paused = false;

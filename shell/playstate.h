@@ -43,3 +43,6 @@ extern bool editorenabled;
 // key); cleared by every level start.
 extern bool QUICKKEYS;
 extern bool paused;
+// The editorsafety setting, written once by start-up: the editor asks before a
+// key drops unsaved edits, and u and y undo and redo edits.
+extern bool EDITORSAFETY;

@@ -217,9 +217,10 @@ TEST_F(ChapterScreens, SaveAsOntoALevelAnInsertionPointOrANewChapter) {
         const char* name;
         int steps;
         std::vector<std::string> after;
+        bool asks;  // replacing a level asks first
     } cases[] = {
-        {"onto level 1", 3, {"level 0", "edited"}},
-        {"after level 1", 4, {"level 0", "level 1", "edited"}},
+        {"onto level 1", 3, {"level 0", "edited"}, true},
+        {"after level 1", 4, {"level 0", "level 1", "edited"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -230,6 +231,11 @@ TEST_F(ChapterScreens, SaveAsOntoALevelAnInsertionPointOrANewChapter) {
         gamestate = GS_TITLE;
         saveasmode = true;
         screenKeyUp(SDLK_SPACE);
+        if (c.asks) {
+            EXPECT_EQ(texts("pair", 2), (std::vector<std::string>{"level 0", "level 1"}));
+            EXPECT_TRUE(saveasmode);
+            screenKeyUp(SDLK_SPACE);
+        }
         EXPECT_EQ(texts("pair", (int)c.after.size()), c.after);
         EXPECT_EQ(level.text, "edited");
         EXPECT_FALSE(saveasmode);
@@ -325,7 +331,9 @@ TEST_F(ChapterScreens, SaveAsIntoAChapterWhoseFirstLevelCannotBeOpened) {
         testing::internal::CaptureStderr();
         commit();
         testing::internal::GetCapturedStderr();
-        EXPECT_EQ(tso, 5);
+        // the chapter exists: "save as" goes on in its level list
+        EXPECT_EQ(tso, 7);
+        EXPECT_EQ(curtitleselection2, findIndex(which));
         EXPECT_TRUE(saveasmode);
         EXPECT_FALSE(titleLeave);
         EXPECT_EQ(gamestate, GS_TITLE);
@@ -333,6 +341,9 @@ TEST_F(ChapterScreens, SaveAsIntoAChapterWhoseFirstLevelCannotBeOpened) {
         EXPECT_EQ(curchapter, "home");
         EXPECT_EQ(curlevel, 2);
         // Escape goes back to editing the level, still tied to its own file.
+        screenKeyUp(SDLK_RETURN);  // the release of the Return that committed
+        screenKeyUp(SDLK_ESCAPE);
+        EXPECT_EQ(tso, 5);
         screenKeyUp(SDLK_ESCAPE);
         EXPECT_EQ(gamestate, GS_PLAY);
         EXPECT_EQ(level.text, "edited");

@@ -10,6 +10,7 @@
 
 #include "editor/chapterscreens.h"
 #include "editor/editor.h"
+#include "gameplay/lifecycle.h"
 #include "level/readwrite.h"
 #include "progress/filesys.h"
 #include "shell/playstate.h"
@@ -29,6 +30,19 @@ inline void screenKeyDown(int sym, int unicode = 0) {
 inline void typeName(const std::string& s) {
     for (char c : s) screenKeyDown(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : (unsigned char)c, (unsigned char)c);
 }
+
+// Key events handed to the level's key routine, as the level loop does.
+inline void press(int sym, int unicode = 0) {
+    event = keyEvent(sym, true, unicode);
+    levelinput();
+}
+inline void release(int sym) {
+    event = keyEvent(sym, false);
+    levelinput();
+}
+// A typed character: its key symbol and its Unicode value.
+inline void typeChar(char c) { press((unsigned char)c, (unsigned char)c); }
+inline void space() { press(SDLK_SPACE, ' '); }
 
 class EditorTest : public PlayTest {
 protected:

@@ -15,18 +15,6 @@ namespace fs = boost::filesystem;
 
 namespace {
 
-void press(int sym, int unicode = 0) {
-    event = keyEvent(sym, true, unicode);
-    levelinput();
-}
-void release(int sym) {
-    event = keyEvent(sym, false);
-    levelinput();
-}
-// A typed character: its key symbol and its Unicode value.
-void typeChar(char c) { press((unsigned char)c, (unsigned char)c); }
-void space() { press(SDLK_SPACE, ' '); }
-
 class EditorKeys : public EditorTest {};
 
 }  // namespace

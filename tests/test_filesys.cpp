@@ -109,9 +109,21 @@ TEST(FileOps, RenameAndRemove) {
     EXPECT_NE(err.find("custom/c/9.dat"), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 
-    EXPECT_TRUE(deleteDir("custom/c/1.dat"));
+    EXPECT_TRUE(removeEntry("custom/c/1.dat"));
     EXPECT_FALSE(fileExists("custom/c/1.dat"));
-    EXPECT_TRUE(deleteDir("custom/c"));
+    EXPECT_TRUE(removeEntry("custom/c/1.dat"));  // nothing there: not an error
+
+    // A folder that still holds something is never removed, by either call.
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(removeEntry("custom/c"));
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("custom/c"), std::string::npos) << err;
+    EXPECT_TRUE(removeFolderIfEmpty("custom/c"));
+    EXPECT_TRUE(fileExists("custom/c/sub/x"));
+
+    EXPECT_TRUE(removeEntry("custom/c/sub/x"));
+    EXPECT_TRUE(removeEntry("custom/c/sub"));  // an empty folder goes
+    EXPECT_TRUE(removeFolderIfEmpty("custom/c"));
     EXPECT_FALSE(fileExists("custom/c"));
     EXPECT_TRUE(fileExists("custom"));
 }
@@ -123,7 +135,7 @@ TEST(FileOps, FailedRemovalIsReported) {
     writeFile("custom/c/0.dat", "x");
     boost::filesystem::permissions("custom/c", boost::filesystem::owner_read | boost::filesystem::owner_exe);
     testing::internal::CaptureStderr();
-    bool ok = deleteDir("custom/c");
+    bool ok = removeEntry("custom/c/0.dat");
     std::string err = testing::internal::GetCapturedStderr();
     boost::filesystem::permissions("custom/c", boost::filesystem::owner_all);
     EXPECT_FALSE(ok);

@@ -132,12 +132,14 @@ TEST_F(BlankLevel, KeepsTheSlotsOfThePreviousLevel) {
     for (int r = 1; r < 80; ++r) {
         EXPECT_EQ(level.rooms[r].shape, 5);
         EXPECT_EQ(level.entityData.entities[r].type, 2);
-        EXPECT_EQ(level.portalCounts[r], 2.0f) << r;
+        EXPECT_EQ(level.portalCounts[r], r < 79 ? 2.0f : 1.0f) << r;
     }
     EXPECT_EQ(level.portalCounts[0], 0.0f);
     EXPECT_FLOAT_EQ(level.roomRatios[5][0], 1.0f);
-    // Room 79 still names room 80, which is gone: the slot is free, the file loads.
+    // But room 79's door led to room 80, which is gone: it is a wall now, so
+    // the file loads.
     EXPECT_EQ(level.rooms[79].edgeRoom[0], 80);
+    EXPECT_FALSE(level.rooms[79].edgePortal[0]);
     EXPECT_EQ(reachableRooms(level)[1], false);
 
     TempGameFolder dir(configText(), false);

@@ -329,6 +329,8 @@ TEST(LevelFiles, RulesRealFilesRelyOnStayAccepted) {
     struct Case {
         const char* name;
         void (*change)(LevelState&);
+        // a free slot's door that leads nowhere is read as a wall
+        bool readAsWall = false;
     } cases[] = {
         {"surplus entities",
          [](LevelState& l) {
@@ -348,7 +350,15 @@ TEST(LevelFiles, RulesRealFilesRelyOnStayAccepted) {
              l.rooms[2].edgePortal[0] = true;
              l.rooms[2].edgeRoom[0] = 85;
              l.rooms[2].edgeEdge[0] = 40;
-         }},
+         },
+         true},
+        {"free slot naming an edge its room lacks",
+         [](LevelState& l) {
+             l.rooms[2].edgePortal[3] = true;
+             l.rooms[2].edgeRoom[3] = 1;  // the triangle has no edge 5
+             l.rooms[2].edgeEdge[3] = 5;
+         },
+         true},
         {"one-sided portal in a free slot",
          [](LevelState& l) {
              l.rooms[2].edgePortal[1] = true;
@@ -369,6 +379,10 @@ TEST(LevelFiles, RulesRealFilesRelyOnStayAccepted) {
         writeWholeFile(path, levelFileText(l));
         LevelState loaded;
         EXPECT_NO_THROW(readlevel(path.c_str(), loaded));
+        if (c.readAsWall) {
+            EXPECT_EQ(dropDanglingDoors(l), 1);
+            EXPECT_EQ(levelFault(loaded), "");
+        }
         std::string why;
         EXPECT_TRUE(sameStoredFields(l, loaded, &why)) << why;
         EXPECT_EQ(runLevelTool({"check", path}).status, 0);

@@ -12,6 +12,7 @@
 #include "level/readwrite.h"
 #include "progress/savegame.h"
 #include "shell/audio.h"
+#include "shell/notice.h"
 #include "shell/playstate.h"
 #include "progress/titlestate.h"
 #include "shell/timer.h"
@@ -89,6 +90,8 @@ void resetPlayGlobals() {
     curtitleselection2 = 0;
     savedata = SaveData();
     editor.moveEntities = true;
+    EDITORSAFETY = false;
+    clearNotice();
 }
 
 // Making a Game puts the game in its intro; the driver's game keeps the state
