@@ -17,6 +17,7 @@
 #include "progress/title.h"
 #include "render/outlines.h"
 #include "render/renderer.h"
+#include "render/hud.h"
 #include "render/noticeline.h"
 #include "render/screen2d.h"
 #include "level/shapes.h"
@@ -247,7 +248,9 @@ void Game::move() {
 void Game::show() {
     if (gamestate == GS_PLAY) {
         levelshow();
-        if (paused) {
+        if (paused && HUD) {
+            drawHudPaused();
+        } else if (paused) {
             glColor4f(1, 1, 1, 1);
             drawTextAt(-0.2f, 0.3f, "paused");
         }

@@ -219,12 +219,7 @@ bool mirrorTestBeforeCrossing(int room, int edge) {
 static bool visitGoalReached() {
     const LevelParams& q = level.params;
     const PlayerPos& p = level.player;
-    if (p.room != q.goalRoom) return false;
-    if (q.goalOrient >= 0 && q.goalOrient != (p.parity ? 1 : 0)) return false;
-    if (q.goalScale < 0) return true;
-    if (q.objectiveArg == 0) return getscalevisit(p.scale) == q.goalScale;
-    if (q.objectiveArg < 0) return p.scale <= invgetscalevisit(q.goalScale);
-    return p.scale >= invgetscalevisit(q.goalScale);
+    return p.room == q.goalRoom && visitSideMet(q, p) && visitSizeMet(q, p);
 }
 
 void objectiveTestsAfterCrossing() {
@@ -232,6 +227,7 @@ void objectiveTestsAfterCrossing() {
     const PlayerPos& p = level.player;
     if (q.visit) {
         if (visitGoalReached()) objectiveWins(true);
+        else if (p.room == q.goalRoom) hudGoalRoomEntered();
     } else if (q.explore) {
         const int c = getscaleexplore(p.scale), s = playerSide();
         if (level.visited[p.room][c][s]) return;

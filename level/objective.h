@@ -12,3 +12,7 @@ enum Objective { ObjExplore, ObjVisit, ObjMirror, ObjTimer, ObjText, ObjOther };
 Objective objectiveOf(const LevelParams& p);
 // A page of text: no objective flag, and a goal room.
 bool isTextOnlyArea(const LevelParams& p);
+// The two tests of a visit goal on the player standing in the goal room: its
+// handedness (when the goal asks for one) and its size (when it asks for one).
+bool visitSideMet(const LevelParams& p, const PlayerPos& player);
+bool visitSizeMet(const LevelParams& p, const PlayerPos& player);

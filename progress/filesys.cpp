@@ -5,6 +5,7 @@
 
 #include <boost/filesystem.hpp>
 
+#include "progress/listmarks.h"
 #include "shell/notice.h"
 
 namespace fs = boost::filesystem;
@@ -46,6 +47,8 @@ static void scanChapters(const char* root, std::vector<EpisodeDat>& list) {
 void getEpisodeData() {
     scanChapters("chapters", episodeList);
     scanChapters("custom", customEpisodeList);
+    // what the lists remember of the levels may have changed with them
+    forgetStoryPages();
 }
 
 static signed char lowerAscii(char c) {

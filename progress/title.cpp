@@ -8,11 +8,13 @@
 #include <SDL/SDL.h>
 
 #include "progress/filesys.h"
+#include "progress/listmarks.h"
 #include "progress/savegame.h"
 #include "render/noticeline.h"
 #include "progress/screens.h"
 #include "render/font.h"
 #include "render/screen2d.h"
+#include "render/view.h"
 #include "shell/audio.h"
 #include "shell/playstate.h"
 #include "progress/titlestate.h"
@@ -242,13 +244,35 @@ void drawMainMenu() {
     }
 }
 
+float rowY(int r) { return 0.7f - 0.15f * (r + 1); }
+
 // Row r of a column at x0: its box, then its text.
 void drawRow(float x0, int r, const std::string& s, float boxGrey, float textGrey) {
-    float x = x0 + 0.05f, y = 0.7f - 0.15f * (r + 1);
+    float x = x0 + 0.05f, y = rowY(r);
     grey(boxGrey);
     drawQuad(x - 0.05f, y + 0.025f, x + 0.7f, y - 0.065f);
     grey(textGrey);
     drawTextAt(x, y, s);
+}
+
+// With the head-up display: the marks at the right end of level row r.
+void levelRowMarks(float x0, int r, bool done, bool story, float textGrey) {
+    const float x = x0 + 0.05f, y = rowY(r) - 0.02f;
+    grey(textGrey);
+    if (story) drawStoryMark(x + 0.56f, y);
+    if (done) {
+        glColor4f(0.3f, 1, 0.3f, 1);
+        drawDoneMark(x + 0.65f, y);
+    }
+}
+
+// With the head-up display: arrows above and below a column whose list goes
+// on beyond the rows shown (rows shown: first to end, of n).
+void scrollArrows(float x0, int first, int end, int n) {
+    grey(0.8f);
+    const float x = x0 + 0.05f + 0.325f;
+    if (first > 0) drawScrollArrow(x, rowY(0) + 0.075f, true);
+    if (end < n) drawScrollArrow(x, rowY(end - first) + 0.02f, false);
 }
 
 void drawHeader(float x0, const char* s, bool active) {
@@ -278,6 +302,7 @@ void drawLists() {
         }
         drawRow(cx, k - currange2_begin, list[k].name.substr(0, 13), b, t);
     }
+    if (HUD) scrollArrows(cx, currange2_begin, std::min(currange2_end, (int)list.size()), (int)list.size());
 
     // Level column.
     const float lx = 0.09f;
@@ -304,7 +329,10 @@ void drawLists() {
                 b = 0;
         }
         drawRow(lx, l - first, "episode " + stringify(l), b, t);
+        if (HUD && c >= 0 && c < (int)list.size())
+            levelRowMarks(lx, l - first, !custom && completed(c, l), isStoryPage(custom, list[c].name, l), t);
     }
+    if (HUD) scrollArrows(lx, first, last, n);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "render/hud.h"
 
+#include <algorithm>
+
 #include <GL/gl.h>
 
 #include "level/levelstructs.h"
-#include "render/font.h"
+#include "render/hudfont.h"
 #include "render/hudtext.h"
 #include "render/view.h"
 #include "shell/playstate.h"
@@ -11,58 +13,110 @@
 namespace {
 
 int exploreNeeded = 0;
+float startScale = 1;
+// The wrong-state line and the frames it has left.
+std::string wrongState;
+int wrongStateFrames = 0;
+// About three seconds of frames.
+constexpr int WRONG_STATE_FRAMES = 90;
 
-// Text at 0.6 of print_straight_text's own size: a character advances 0.0336
-// and a line 0.0504 of the window's half-width and half-height.
-constexpr float TEXT_SCALE = 0.6f;
-constexpr float CHAR_ADVANCE = 0.28f * 0.2f * TEXT_SCALE;
-constexpr float LINE_ADVANCE = 0.42f * 0.2f * TEXT_SCALE;
-// The first glyph's top-left cell, and the glyphs' reach below their origin.
-constexpr float LEFT = -0.96f, TOP = 0.94f;
-constexpr float GLYPH_BELOW = 0.24f * 0.2f * TEXT_SCALE;
-constexpr float MARGIN = 0.02f;
+// Characters on one line of the display: a third of the window's width is
+// left to the view at any size.
+constexpr size_t LINE_CHARS = 38;
+// The text's distance from the window's edges, and its line pitch, in cells.
+constexpr int MARGIN_CELLS = 3;
+constexpr int LINE_CELLS = 7;
+
+// Breaks a line at its spaces into pieces of at most LINE_CHARS characters.
+void wrapInto(const std::string& s, std::vector<std::string>& out) {
+    std::string line, word;
+    auto put = [&] {
+        if (word.empty()) return;
+        if (!line.empty() && line.size() + 1 + word.size() > LINE_CHARS) {
+            out.push_back(line);
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        word.clear();
+    };
+    for (char c : s) {
+        if (c == ' ') put();
+        else word += c;
+    }
+    put();
+    if (!line.empty()) out.push_back(line);
+}
 
 }  // namespace
 
-void hudLevelStarted() { exploreNeeded = level.params.exploreCount; }
+void hudLevelStarted() {
+    exploreNeeded = level.params.exploreCount;
+    startScale = level.player.scale;
+    wrongState.clear();
+    wrongStateFrames = 0;
+}
 
 bool hudShown() { return HUD && gamestate == GS_PLAY && !editmode; }
 
+void hudGoalRoomEntered() {
+    wrongState = hudWrongStateText(level.params, level.player, startScale);
+    wrongStateFrames = wrongState.empty() ? 0 : WRONG_STATE_FRAMES;
+}
+
 std::vector<std::string> hudLines() {
     std::vector<std::string> lines;
-    const std::string goal = hudGoalText(level.params, exploreNeeded);
-    if (!goal.empty()) lines.push_back(goal);
-    const std::string you = hudPlayerText(level.params, level.player);
-    if (!you.empty()) lines.push_back(you);
+    for (const std::string& s :
+         {hudGoalText(level, exploreNeeded), hudGoalSizeText(level.params, startScale),
+          hudPlayerText(level.params, level.player, startScale),
+          wrongStateFrames > 0 ? wrongState : std::string()})
+        if (!s.empty()) wrapInto(s, lines);
     return lines;
 }
 
 void drawHud() {
     if (!hudShown()) return;
     const std::vector<std::string> lines = hudLines();
+    if (wrongStateFrames > 0) --wrongStateFrames;
     if (lines.empty()) return;
     size_t longest = 0;
     for (const std::string& s : lines) longest = std::max(longest, s.size());
 
+    const int cell = hudCellPixels(SCREEN_HEIGHT);
+    const int margin = MARGIN_CELLS * cell;
     glPushMatrix();
-    glLoadIdentity();
+    hudPixelSpace(SCREEN_WIDTH, SCREEN_HEIGHT);
     // A dark backing keeps the white text readable on every palette.
-    const float right = LEFT + longest * CHAR_ADVANCE + MARGIN;
-    const float bottom = TOP - (lines.size() - 1) * LINE_ADVANCE - GLYPH_BELOW - MARGIN;
+    const int right = margin + (int)longest * 4 * cell - cell + margin;
+    const int bottom = margin + ((int)lines.size() - 1) * LINE_CELLS * cell + 5 * cell + margin;
     glColor4f(0, 0, 0, 0.6f);
     glBegin(GL_QUADS);
-    glVertex2f(-1, 1);
-    glVertex2f(right, 1);
-    glVertex2f(right, bottom);
-    glVertex2f(-1, bottom);
+    glVertex2f(0, 0);
+    glVertex2f((float)right, 0);
+    glVertex2f((float)right, (float)bottom);
+    glVertex2f(0, (float)bottom);
     glEnd();
 
     glColor4f(1, 1, 1, 1);
-    glTranslatef(LEFT, TOP, 0);
-    glScalef(TEXT_SCALE, TEXT_SCALE, 1);
-    for (const std::string& s : lines) {
-        print_straight_text(s);
-        glTranslatef(0, -0.42f * 0.2f, 0);
-    }
+    for (size_t i = 0; i < lines.size(); ++i)
+        drawHudText(margin, margin + (int)i * LINE_CELLS * cell, cell, lines[i]);
+    glPopMatrix();
+}
+
+void drawHudPaused() {
+    const int cell = hudCellPixels(SCREEN_HEIGHT);
+    const std::string word = "paused";
+    const int width = (int)word.size() * 4 * cell - cell;
+    const int x = (SCREEN_WIDTH - width) / 2, y = SCREEN_HEIGHT - 12 * cell;
+    glPushMatrix();
+    hudPixelSpace(SCREEN_WIDTH, SCREEN_HEIGHT);
+    glColor4f(0, 0, 0, 0.6f);
+    glBegin(GL_QUADS);
+    glVertex2f((float)(x - 2 * cell), (float)(y - 2 * cell));
+    glVertex2f((float)(x + width + 2 * cell), (float)(y - 2 * cell));
+    glVertex2f((float)(x + width + 2 * cell), (float)(y + 7 * cell));
+    glVertex2f((float)(x - 2 * cell), (float)(y + 7 * cell));
+    glEnd();
+    glColor4f(1, 1, 1, 1);
+    drawHudText(x, y, cell, word);
     glPopMatrix();
 }

@@ -1,7 +1,11 @@
 #include "render/hudtext.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
 
+#include "level/entitytypes.h"
 #include "level/objective.h"
 #include "level/scales.h"
 
@@ -15,17 +19,74 @@ const char* handedness(bool parity) { return parity ? "unmirrored" : "mirrored";
 // player looks the other way round beside it.
 const char* const EXPLORE_SIZES[] = {"tiny", "small", "medium", "large"};
 
-// What the visit size test asks for, in the world sizes the player's own sign shows.
-// "At least" compares with the upper end of the goal's range, so it is met
-// only from the next size up.
-std::string visitSizeGoal(const LevelParams& p) {
-    const int r = visitSizeRank(p.goalScale);
-    if (p.objectiveArg > 0) return "world size " + std::to_string(std::min(r + 1, 14)) + " or more";
-    if (p.objectiveArg < 0) return "world size " + std::to_string(r) + " or less";
-    return "world size " + std::to_string(r);
+// A factor with at most one decimal, none from 10 up: "2", "1.5", "12".
+std::string factor(float f) {
+    if (f >= 9.95f) return std::to_string((int)std::lround(f));
+    const int tenths = (int)std::lround(f * 10);
+    std::string s = std::to_string(tenths / 10);
+    if (tenths % 10) s += "." + std::to_string(tenths % 10);
+    return s;
+}
+
+// The visit size indices in order of size, and the scale each one ends at
+// (the next one starts there); the largest has no end.
+const int BY_SIZE[14] = {11, 12, 13, 0, 9, 10, 1, 7, 2, 8, 3, 4, 5, 6};
+float sizeEnd(int index) {
+    return index == 6 ? std::numeric_limits<float>::infinity() : invgetscalevisit(index);
+}
+float sizeStart(int index) {
+    for (int k = 1; k < 14; ++k)
+        if (BY_SIZE[k] == index) return invgetscalevisit(BY_SIZE[k - 1]);
+    return 0;
+}
+
+bool nearOne(float r) { return r > 0.95f && r < 1.05f; }
+
+// "world ..." for the scales from lo to hi (either may be open: 0 or infinity).
+std::string worldBetween(float lo, float hi, float start) {
+    const float a = lo / start, b = hi / start;
+    if (std::isinf(b)) return "world " + (nearOne(a) ? std::string("as at start") : worldSizeText(a)) + " or larger";
+    if (a <= 0) return "world " + (nearOne(b) ? std::string("as at start") : worldSizeText(b)) + " or smaller";
+    if (a <= 1.0f && b >= 1.0f) return "world about as at start";
+    if (a > 1.0f) return "world " + factor(a) + "x to " + factor(b) + "x larger than at start";
+    return "world " + factor(1 / b) + "x to " + factor(1 / a) + "x smaller than at start";
+}
+
+// What a figure or piece of furniture of the level asks of the player, for a
+// level won through one ("" for kinds that do not end a level well).
+std::string figureGoal(const Entity& e) {
+    switch (e.type) {
+    case Doctor:
+    case BigDoctor: return "touch the doctor";
+    case ParityChaser: return e.x2 < 5 ? "meet the figure mirrored" : "";
+    case EndTable: return "reach the table mirrored";
+    case Bedroom2: return "reach the bedroom mirrored";
+    case EndFlower: return "reach the flower while the world looks big";
+    default: return "";
+    }
+}
+
+std::string figuresGoal(const LevelState& l) {
+    std::vector<std::string> goals;
+    const size_t n = std::min(l.rooms.size(), l.entityData.entities.size());
+    for (size_t r = 0; r < n; ++r) {
+        std::string g = figureGoal(l.entityData.entities[r]);
+        if (!g.empty() && std::find(goals.begin(), goals.end(), g) == goals.end()) goals.push_back(g);
+    }
+    if (goals.empty()) return "find the way out";
+    std::string s = goals[0];
+    for (size_t i = 1; i < goals.size(); ++i) s += " or " + goals[i];
+    return s;
 }
 
 }  // namespace
+
+std::string worldSizeText(float ratio) {
+    if (!(ratio > 0) || std::isinf(ratio)) return "as at start";
+    if (nearOne(ratio)) return "as at start";
+    if (ratio > 1) return factor(ratio) + "x larger than at start";
+    return factor(1 / ratio) + "x smaller than at start";
+}
 
 int visitSizeRank(int index) {
     // Rank by size of each index, from getscalevisit's ranges.
@@ -33,7 +94,8 @@ int visitSizeRank(int index) {
     return index >= 0 && index < 14 ? RANK[index] : 14;
 }
 
-std::string hudGoalText(const LevelParams& p, int exploreNeeded) {
+std::string hudGoalText(const LevelState& l, int exploreNeeded) {
+    const LevelParams& p = l.params;
     switch (objectiveOf(p)) {
     case ObjExplore: {
         // A count of 0 or less is met by the first new room.
@@ -45,9 +107,8 @@ std::string hudGoalText(const LevelParams& p, int exploreNeeded) {
         return s;
     }
     case ObjVisit: {
-        std::string s = "visit the goal room";
-        if (p.goalOrient >= 0) s += std::string(" - ") + handedness(p.goalOrient != 0);
-        if (p.goalScale >= 0) s += " - " + visitSizeGoal(p);
+        std::string s = "reach the goal room";
+        if (p.goalOrient >= 0) s += std::string(" ") + handedness(p.goalOrient != 0);
         return s;
     }
     case ObjMirror:
@@ -58,22 +119,39 @@ std::string hudGoalText(const LevelParams& p, int exploreNeeded) {
         return "survive " + std::to_string(seconds) + " s";
     }
     case ObjOther:
-        return "find the way out";
+        return figuresGoal(l);
     case ObjText:
         break;
     }
     return "";
 }
 
-std::string hudPlayerText(const LevelParams& p, const PlayerPos& player) {
+std::string hudGoalSizeText(const LevelParams& p, float startScale) {
+    if (objectiveOf(p) != ObjVisit || p.goalScale < 0 || !(startScale > 0)) return "";
+    const float end = invgetscalevisit(p.goalScale);
+    // "At least" is met from the end of the goal's range up, "at most" up to it.
+    if (p.objectiveArg > 0) return worldBetween(end, std::numeric_limits<float>::infinity(), startScale);
+    if (p.objectiveArg < 0) return worldBetween(0, end, startScale);
+    return worldBetween(sizeStart(p.goalScale), sizeEnd(p.goalScale), startScale);
+}
+
+std::string hudPlayerText(const LevelParams& p, const PlayerPos& player, float startScale) {
     const Objective o = objectiveOf(p);
     const bool side = (o == ObjVisit && p.goalOrient >= 0) || (o == ObjExplore && p.exploreOrient);
     std::string size;
-    if (o == ObjVisit && p.goalScale >= 0)
-        size = "world size " + std::to_string(visitSizeRank(getscalevisit(player.scale)));
+    if (o == ObjVisit && p.goalScale >= 0 && startScale > 0)
+        size = "world " + worldSizeText(player.scale / startScale);
     else if (o == ObjExplore && p.exploreScale)
         size = std::string("world looks ") + EXPLORE_SIZES[getscaleexplore(player.scale)];
-    std::string s = side ? std::string("you: ") + handedness(player.parity) : std::string();
-    if (side && !size.empty()) s += " - ";
-    return s + size;
+    std::string s = side ? std::string("you: ") + handedness(player.parity) : std::string("you:");
+    if (size.empty()) return side ? s : "";
+    return s + (side ? " - " : " ") + size;
+}
+
+std::string hudWrongStateText(const LevelParams& p, const PlayerPos& player, float startScale) {
+    if (objectiveOf(p) != ObjVisit || player.room != p.goalRoom) return "";
+    std::string missing;
+    if (!visitSideMet(p, player)) missing = handedness(p.goalOrient != 0);
+    if (!visitSizeMet(p, player)) missing += (missing.empty() ? "" : ", ") + hudGoalSizeText(p, startScale);
+    return missing.empty() ? "" : "goal room - come back " + missing;
 }

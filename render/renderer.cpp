@@ -57,11 +57,22 @@ void keepAspect() {
         glScalef(1, (float)SCREEN_WIDTH / SCREEN_HEIGHT, 1);
 }
 
-void headingLine() {
+// The heading bar; with arrow, two barbs at its tip as well, so that the way
+// the player faces reads even when the view is turned round.
+void headingLine(bool arrow = false) {
     const PlayerPos& p = level.player;
+    const float len = pl_s / p.scale;
+    const float tx = p.x + cosf(p.angle) * len, ty = p.y + sinf(p.angle) * len;
     glBegin(GL_LINES);
     glVertex2f(p.x, p.y);
-    glVertex2f(p.x + cosf(p.angle) * pl_s / p.scale, p.y + sinf(p.angle) * pl_s / p.scale);
+    glVertex2f(tx, ty);
+    if (arrow) {
+        const float barb = 0.35f * len;
+        for (float turn : {2.618f, -2.618f}) {  // 150 degrees either way
+            glVertex2f(tx, ty);
+            glVertex2f(tx + cosf(p.angle + turn) * barb, ty + sinf(p.angle + turn) * barb);
+        }
+    }
     glEnd();
 }
 
@@ -80,10 +91,10 @@ void headingMark(const float* fill) {
     const float edge = light > 0.5f ? 0.0f : 1.0f;
     glColor4f(edge, edge, edge, colour[3]);
     glLineWidth(5);
-    headingLine();
+    headingLine(true);
     glColor4fv(colour);
     glLineWidth(3);
-    headingLine();
+    headingLine(true);
     glLineWidth(1);
 }
 

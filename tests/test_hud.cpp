@@ -12,7 +12,9 @@
 #include "progress/screens.h"
 #include "render/font.h"
 #include "render/hud.h"
+#include "render/hudfont.h"
 #include "render/hudtext.h"
+#include "level/entitytypes.h"
 #include "render/renderer.h"
 #include "render/view.h"
 #include "shell/playstate.h"
@@ -141,6 +143,15 @@ LevelParams with(void (*set)(LevelParams&)) {
     return p;
 }
 
+// The level a goal line is read from: the params, and at most one entity.
+LevelState levelWith(const LevelParams& p, int entityType = 0, float x2 = 0) {
+    LevelState l = makeLevel({0, 0});
+    l.params = p;
+    l.entityData.entities[1].type = entityType;
+    l.entityData.entities[1].x2 = x2;
+    return l;
+}
+
 TEST(HudText, TheGoalInAFewWords) {
     const GoalCase cases[] = {
         {"explore, none yet", with([](LevelParams& p) { p.explore = true, p.exploreCount = 3; }), 3,
@@ -155,32 +166,83 @@ TEST(HudText, TheGoalInAFewWords) {
          }),
          6, "explore 0 of 6 - each side - each size"},
         {"visit anyhow", with([](LevelParams& p) { p.visit = true, p.goalRoom = 2; }), 0,
-         "visit the goal room"},
+         "reach the goal room"},
         {"visit mirrored", with([](LevelParams& p) { p.visit = true, p.goalOrient = 0; }), 0,
-         "visit the goal room - mirrored"},
-        {"visit unmirrored at a size",
-         with([](LevelParams& p) { p.visit = true, p.goalOrient = 1, p.goalScale = 1; }), 0,
-         "visit the goal room - unmirrored - world size 7"},
-        {"visit at least a size",
-         with([](LevelParams& p) { p.visit = true, p.goalScale = 5, p.objectiveArg = 1; }), 0,
-         "visit the goal room - world size 14 or more"},
-        {"visit at most a size",
-         with([](LevelParams& p) { p.visit = true, p.goalScale = 11, p.objectiveArg = -1; }), 0,
-         "visit the goal room - world size 1 or less"},
+         "reach the goal room mirrored"},
+        {"visit unmirrored", with([](LevelParams& p) { p.visit = true, p.goalOrient = 1; }), 0,
+         "reach the goal room unmirrored"},
         {"mirror", with([](LevelParams& p) { p.mirror = true, p.objectiveArg = 5; }), 0,
          "walk into a mirror"},
         {"timer, 12 s", with([](LevelParams& p) { p.timer = true, p.objectiveArg = 360; }), 0,
          "survive 12 s"},
         {"timer, part of a second rounds up",
          with([](LevelParams& p) { p.timer = true, p.objectiveArg = 361; }), 0, "survive 13 s"},
-        {"won through a figure", noGoal(), 0, "find the way out"},
+        {"no figure to win by", noGoal(), 0, "find the way out"},
         {"page of text", with([](LevelParams& p) { p.goalRoom = 0; }), 0, ""},
     };
     for (const GoalCase& c : cases) {
-        EXPECT_EQ(hudGoalText(c.params, c.exploreNeeded), c.goal) << c.what;
-        // Only glyphs the stroke font has, and spaces.
-        for (char ch : std::string(c.goal)) EXPECT_TRUE(ch == ' ' || chartonum(ch) >= 0) << c.goal;
+        EXPECT_EQ(hudGoalText(levelWith(c.params), c.exploreNeeded), c.goal) << c.what;
+        // Only glyphs the display's font has, and spaces.
+        for (char ch : std::string(c.goal)) EXPECT_TRUE(ch == ' ' || hudGlyph(ch)) << c.goal;
     }
+}
+
+// A level won through a figure or a piece of furniture names it, and how it
+// must be met; kinds that only catch are not goals.
+TEST(HudText, EveryFigureAndFurnitureThatWinsIsNamed) {
+    const struct {
+        int type;
+        float x2;
+        const char* goal;
+    } cases[] = {
+        {Doctor, 0, "touch the doctor"},
+        {BigDoctor, 0, "touch the doctor"},
+        {ParityChaser, 2.5f, "meet the figure mirrored"},
+        {ParityChaser, 7.5f, "find the way out"},  // "vis": it only catches
+        {EndTable, 0, "reach the table mirrored"},
+        {Bedroom2, 0, "reach the bedroom mirrored"},
+        {EndFlower, 0, "reach the flower while the world looks big"},
+        {Mover, 0, "find the way out"},
+        {Table, 0, "find the way out"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(hudGoalText(levelWith(noGoal(), c.type, c.x2), 0), c.goal) << c.type;
+        for (char ch : std::string(c.goal)) EXPECT_TRUE(ch == ' ' || hudGlyph(ch)) << c.goal;
+    }
+    // Two ways to win are both named.
+    LevelState two = levelWith(noGoal(), Doctor);
+    two.entityData.entities[0].type = EndTable;
+    EXPECT_EQ(hudGoalText(two, 0), "reach the table mirrored or touch the doctor");
+}
+
+// Sizes are told against the size at the start, in words and a factor the
+// player can hold against the own line.
+TEST(HudText, SizesAreToldAgainstTheStart) {
+    EXPECT_EQ(worldSizeText(1.0f), "as at start");
+    EXPECT_EQ(worldSizeText(3.0f), "3x larger than at start");
+    EXPECT_EQ(worldSizeText(1.5f), "1.5x larger than at start");
+    EXPECT_EQ(worldSizeText(0.5f), "2x smaller than at start");
+    EXPECT_EQ(worldSizeText(0.04f), "25x smaller than at start");
+    const struct {
+        const char* what;
+        LevelParams params;
+        float start;
+        const char* goal;
+    } cases[] = {
+        // index 5 ends at 0.6, index 4 at 0.4: at least 0.6 from 0.2
+        {"at least", with([](LevelParams& p) { p.visit = true, p.goalScale = 5, p.objectiveArg = 1; }),
+         0.2f, "world 3x larger than at start or larger"},
+        {"at most", with([](LevelParams& p) { p.visit = true, p.goalScale = 1, p.objectiveArg = -1; }),
+         0.4f, "world 4x smaller than at start or smaller"},
+        {"one size, larger", with([](LevelParams& p) { p.visit = true, p.goalScale = 5; }), 0.2f,
+         "world 2x to 3x larger than at start"},
+        {"one size, smaller", with([](LevelParams& p) { p.visit = true, p.goalScale = 1; }), 0.6f,
+         "world 6x to 10x smaller than at start"},
+        {"the start's own size", with([](LevelParams& p) { p.visit = true, p.goalScale = 4; }), 0.35f,
+         "world about as at start"},
+        {"no size", with([](LevelParams& p) { p.visit = true; }), 0.35f, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(hudGoalSizeText(c.params, c.start), c.goal) << c.what;
 }
 
 TEST(HudText, ThePlayersOwnSignWhenTheGoalDependsOnIt) {
@@ -195,7 +257,7 @@ TEST(HudText, ThePlayersOwnSignWhenTheGoalDependsOnIt) {
         {"explore by side", with([](LevelParams& p) { p.explore = true, p.exploreOrient = true; }),
          false, 0.5f, "you: mirrored"},
         {"explore by size", with([](LevelParams& p) { p.explore = true, p.exploreScale = true; }),
-         true, 0.07f, "world looks small"},
+         true, 0.07f, "you: world looks small"},
         {"explore by both",
          with([](LevelParams& p) { p.explore = true, p.exploreOrient = p.exploreScale = true; }),
          true, 0.5f, "you: unmirrored - world looks large"},
@@ -203,14 +265,40 @@ TEST(HudText, ThePlayersOwnSignWhenTheGoalDependsOnIt) {
         {"visit by side", with([](LevelParams& p) { p.visit = true, p.goalOrient = 1; }), false,
          0.5f, "you: mirrored"},
         {"visit by size", with([](LevelParams& p) { p.visit = true, p.goalScale = 3; }), true,
-         0.001f, "world size 1"},
+         0.5f, "you: world 2x larger than at start"},
         {"timer", with([](LevelParams& p) { p.timer = true; }), false, 0.5f, ""},
     };
     for (const auto& c : cases) {
         PlayerPos player;
         player.parity = c.parity;
         player.scale = c.scale;
-        EXPECT_EQ(hudPlayerText(c.params, player), c.sign) << c.what;
+        EXPECT_EQ(hudPlayerText(c.params, player, 0.25f), c.sign) << c.what;
+    }
+}
+
+// In the goal room without the goal met, the display says what is missing.
+TEST(HudText, TheGoalRoomInTheWrongStateSaysWhatIsMissing) {
+    const struct {
+        const char* what;
+        bool parity;
+        float scale;
+        const char* line;
+    } cases[] = {
+        {"unmirrored, too small", true, 0.25f,
+         "goal room - come back mirrored, world 2x to 3x larger than at start"},
+        {"mirrored, too small", false, 0.25f, "goal room - come back world 2x to 3x larger than at start"},
+        {"unmirrored, right size", true, 0.5f, "goal room - come back mirrored"},
+        {"all met", false, 0.5f, ""},
+    };
+    LevelParams p = with([](LevelParams& q) { q.visit = true, q.goalRoom = 1, q.goalOrient = 0, q.goalScale = 5; });
+    for (const auto& c : cases) {
+        PlayerPos player;
+        player.room = 1;
+        player.parity = c.parity;
+        player.scale = c.scale;
+        EXPECT_EQ(hudWrongStateText(p, player, 0.2f), c.line) << c.what;
+        player.room = 0;
+        EXPECT_EQ(hudWrongStateText(p, player, 0.2f), "") << c.what;
     }
 }
 
@@ -379,4 +467,110 @@ TEST_F(Hud, TheHeadingMarkIsWideAndEdgedToStandOut) {
     }
 }
 
+
+// Every digit and letter of the display is drawn on whole pixels as its own
+// 3 x 5 pattern: each cell's middle is lit exactly where the pattern says, so
+// an 8 keeps its two holes, and no two characters share a pattern.
+TEST_F(Hud, TheDisplaysGlyphsAreLegibleOnScreen) {
+    const std::string chars = "0123456789abcdefghijklmnopqrstuvwxyz-:";
+    for (size_t a = 0; a < chars.size(); ++a)
+        for (size_t b = a + 1; b < chars.size(); ++b)
+            EXPECT_STRNE(hudGlyph(chars[a]), hudGlyph(chars[b])) << chars[a] << " and " << chars[b];
+    const int W = SCREEN_WIDTH, H = SCREEN_HEIGHT;
+    const int cell = hudCellPixels(H);
+    EXPECT_EQ(cell, 3);  // 640 x 480: glyphs 14 pixels high
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glPushMatrix();
+    hudPixelSpace(W, H);
+    glColor4f(1, 1, 1, 1);
+    const int x0 = 10, y0 = 20;
+    drawHudText(x0, y0, cell, chars);
+    glPopMatrix();
+    SDL_GL_SwapBuffers();
+    for (size_t k = 0; k < chars.size(); ++k) {
+        const char* cells = hudGlyph(chars[k]);
+        for (int i = 0; i < 15; ++i) {
+            const int px = x0 + (int)k * 4 * cell + (i % 3) * cell + cell / 3;
+            const int py = y0 + (i / 3) * cell + cell / 3;
+            const std::vector<unsigned char> p = frontBox(px, H - 1 - py, 1, 1);
+            EXPECT_EQ(p[0] > 128, cells[i] == '#') << "'" << chars[k] << "' cell " << i;
+        }
+    }
+}
+
+// Text 14 pixels high at 640 x 480 grows with the window.
+TEST(HudFont, CellsFollowTheWindowHeight) {
+    EXPECT_EQ(hudCellPixels(480), 3);
+    EXPECT_EQ(hudCellPixels(240), 3);  // never smaller
+    EXPECT_EQ(hudCellPixels(720), 5);
+    EXPECT_EQ(hudCellPixels(960), 6);
+}
+
+// "paused" stands at the foot of the window with the display on, and the view's
+// middle, which a player pauses to study, stays as it was.
+TEST_F(Hud, PausedStandsClearOfTheMiddle) {
+    HUD = true;
+    QUICKKEYS = true;
+    folder.writeLevel("row", 0, diamondRow());
+    ASSERT_TRUE(play.startChapter("row", 1));
+    play.continueInterlude();
+    play.frame();
+    const int W = SCREEN_WIDTH, H = SCREEN_HEIGHT;
+    const std::vector<unsigned char> middle = frontBox(W / 4, H / 4, W / 2, H / 2);
+    play.key(SDLK_p, true);
+    play.key(SDLK_p, false);
+    play.frame();
+    ASSERT_TRUE(paused);
+    EXPECT_EQ(frontBox(W / 4, H / 4, W / 2, H / 2), middle);
+    EXPECT_GT(whitePixels(frontBox(0, 0, W, H / 8)), 50);  // the word, near the foot
+    QUICKKEYS = false;
+}
+
+// With the display on, the heading mark is an arrow: its barbs widen it near
+// the tip, on both sides of the shaft.
+TEST_F(Hud, TheHeadingMarkIsAnArrow) {
+    for (bool hud : {false, true}) {
+        SCOPED_TRACE(hud);
+        LevelState l = makeLevel({15});
+        l.player.angle = 1.5707964f;
+        HUD = hud;
+        play.startLevel(l);
+        play.continueInterlude();
+        play.frame();
+        const int W = SCREEN_WIDTH, H = SCREEN_HEIGHT;
+        // The mark runs from the middle up pl_s / scale = 0.1 of the half-height.
+        const int tip = (int)(0.1f * H / 2);
+        int widest = 0;
+        for (int dy = tip - 8; dy < tip; ++dy) {
+            const std::vector<unsigned char> row = frontBox(W / 2 - 15, H / 2 + dy, 30, 1);
+            int lit = 0;
+            for (size_t i = 0; i < row.size(); i += 3) lit += row[i + 1] > 225 && row[i] < 30;
+            widest = std::max(widest, lit);
+        }
+        if (hud) EXPECT_GE(widest, 7);
+        else EXPECT_LE(widest, 1);
+    }
+}
+
+// Walking into the goal room in the wrong state: the display says what is
+// missing, for a few seconds.
+TEST_F(Hud, TheGoalRoomInTheWrongStateIsSaidForAFewSeconds) {
+    HUD = true;
+    LevelState l = diamondRow();
+    l.params.explore = false;
+    l.params.visit = true;
+    l.params.goalRoom = 1;
+    l.params.goalOrient = 0;  // mirrored, but every door here is even
+    folder.writeLevel("wrong", 0, l);
+    ASSERT_TRUE(play.startChapter("wrong", 1));
+    play.continueInterlude();
+    play.hold(KeyUp, 30);
+    ASSERT_EQ(level.player.room, 1);
+    const std::vector<std::string> lines = hudLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "goal room - come back mirrored"), lines.end());
+    play.wait(100);
+    const std::vector<std::string> later = hudLines();
+    EXPECT_EQ(std::find(later.begin(), later.end(), "goal room - come back mirrored"), later.end());
+}
 }  // namespace

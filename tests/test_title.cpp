@@ -18,6 +18,8 @@
 #include "app/game.h"
 #include "shell/playstate.h"
 #include "progress/titlestate.h"
+#include "progress/listmarks.h"
+#include "render/view.h"
 #include "support/glcontext.h"
 #include "support/scripted.h"
 #include "tools/audio/oggwrite.h"
@@ -520,4 +522,56 @@ TEST_F(TitleTest, LongChapterNamesAreCut) {
     EXPECT_GREY(frontPixel(x + 13 * 0.056f, y), 0, "no 14th letter");
 }
 
+
+// With the head-up display, a level row carries a tick when the level is done
+// and a page when it is a page of story; a list that goes on beyond its window
+// shows an arrow that way. Without it the rows are as they always were.
+TEST_F(TitleTest, ListMarksWithTheHeadUpDisplay) {
+    shippedChapters();
+    LevelState page = makeLevel({0});
+    page.params.goalRoom = 0;  // no objective, a goal room: a page of text
+    folder.writeLevel("a", 1, page, false);
+    folder.writeLevel("a", 0, makeLevel({0}), false);
+    savedata.completed[0][0] = true;
+    calccanplays();
+    customEpisodeList = {{"long", 14}};
+
+    // Pixels of a kind in a box of window units.
+    auto count = [](float x0, float y0, float x1, float y1, bool (*kind)(const RGB&)) {
+        int n = 0;
+        for (float x = x0; x < x1; x += 0.004f)
+            for (float y = y1; y < y0; y += 0.004f) n += kind(frontPixel(x, y));
+        return n;
+    };
+    auto green = [](const RGB& p) { return p.g > 0.8f && p.r < 0.5f; };
+    auto light = [](const RGB& p) { return p.r > 0.4f; };
+    const float L = 0.09f + 0.05f;
+    auto rowY = [](int r) { return 0.7f - 0.15f * (r + 1); };
+    for (bool hud : {false, true}) {
+        SCOPED_TRACE(hud);
+        HUD = hud;
+        tso = 2;
+        resetlistbounds = true;
+        updateScrollWindows();
+        curtitleselection2 = 0;
+        curtitleselection3 = 2;
+        forgetStoryPages();
+        draw_title();
+        EXPECT_EQ(count(L + 0.61f, rowY(0) + 0.02f, L + 0.69f, rowY(0) - 0.06f, green) > 0, hud) << "tick";
+        EXPECT_EQ(count(L + 0.61f, rowY(1) + 0.02f, L + 0.69f, rowY(1) - 0.06f, green), 0) << "no tick";
+        EXPECT_EQ(count(L + 0.53f, rowY(1) + 0.02f, L + 0.59f, rowY(1) - 0.06f, light) > 0, hud) << "page";
+        EXPECT_EQ(count(L + 0.53f, rowY(0) + 0.02f, L + 0.59f, rowY(0) - 0.06f, light), 0) << "no page";
+
+        tso = 4;  // 14 custom levels in a window of 10
+        resetlistbounds = true;
+        updateScrollWindows();
+        curtitleselection2 = 0;
+        curtitleselection3 = 0;
+        draw_title();
+        const float ax = L + 0.325f;
+        EXPECT_EQ(count(ax - 0.04f, rowY(10) + 0.05f, ax + 0.04f, rowY(10), light) > 0, hud) << "down";
+        EXPECT_EQ(count(ax - 0.04f, rowY(0) + 0.1f, ax + 0.04f, rowY(0) + 0.05f, light), 0) << "no up";
+    }
+    HUD = false;
+}
 }  // namespace
