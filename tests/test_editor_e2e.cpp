@@ -194,6 +194,18 @@ std::string levelText(const std::string& text) {
     return ::testing::AssertionSuccess();
 }
 
+// In the editor: a "q" added to the level's text, then "save as": the level list.
+::testing::AssertionResult editThenSaveAs(GameProcess& game) {
+    game.key("F5");
+    game.type("q");
+    game.key("F1");
+    game.key("bracketright");
+    game.key("bracketright");
+    game.key("space");
+    if (!levelListShown(game)) return ::testing::AssertionFailure() << "no level list";
+    return ::testing::AssertionSuccess();
+}
+
 void hold(GameProcess& game, const std::string& key, int ms) {
     game.keyDown(key);
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
@@ -232,13 +244,7 @@ TEST(EditorEndToEnd, SaveAsUnderAnExistingChapterNameKeepsTheEdit) {
     GameProcess game(folder);
     ASSERT_TRUE(game.start());
     ASSERT_TRUE(openFirstLevel(game));
-    game.key("F5");
-    game.type("q");  // an edit: a letter of the text
-    game.key("F1");
-    game.key("bracketright");
-    game.key("bracketright");
-    game.key("space");  // save as: the level list
-    ASSERT_TRUE(levelListShown(game));
+    ASSERT_TRUE(editThenSaveAs(game));
     game.key("Escape");  // the chapter list
     game.key("Up");      // "--new--"
     game.key("space");
@@ -268,13 +274,7 @@ TEST(EditorEndToEnd, SaveAsOntoALevelAsksFirst) {
     GameProcess game(folder);
     ASSERT_TRUE(game.start());
     ASSERT_TRUE(openFirstLevel(game));
-    game.key("F5");
-    game.type("q");
-    game.key("F1");
-    game.key("bracketright");
-    game.key("bracketright");
-    game.key("space");
-    ASSERT_TRUE(levelListShown(game));
+    ASSERT_TRUE(editThenSaveAs(game));
     for (int i = 0; i < 3; ++i) game.key("Down");  // on level 1
     game.key("space");
     EXPECT_FALSE(GameProcess::waitFor([&] { return customFiles(folder) != before; }, 2));
