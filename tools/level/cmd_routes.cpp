@@ -30,6 +30,9 @@ std::string levelName(const std::string& source) {
     return chapter + "/" + file.substr(0, file.size() - 4);
 }
 
+// " 12.5 |", or " |" for an empty cell.
+std::string cell(const std::string& text) { return text.empty() ? " |" : " " + text + " |"; }
+
 int runRoutes(const std::vector<std::string>& args) {
     if (args.size() != 1) {
         fprintf(stderr, "usage: lumenfold-level routes DIR\n"
@@ -66,7 +69,7 @@ int runRoutes(const std::vector<std::string>& args) {
                 wander = share;
                 limit = most;
             }
-            const std::string walks = " | " + wander + " | " + limit + " |\n";
+            const std::string walks = " |" + cell(wander) + cell(limit) + "\n";
             const std::string routePath = routePathFor(source);
             if (!fileExists(routePath)) {
                 printf("| %s | no route |%s", name.c_str(), walks.c_str());
