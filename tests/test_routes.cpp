@@ -167,15 +167,7 @@ std::string testName(const ::testing::TestParamInfo<ShippedLevel>& info) {
 }
 
 // Standard error of a verify run: its problems, one a line.
-std::string problemsOf(const std::vector<std::string>& args) {
-    ToolRun all = runTool(args), out = runToolStdout(args);
-    std::string problems;
-    std::istringstream lines(all.output);
-    std::string line;
-    while (std::getline(lines, line))
-        if (out.output.find(line + "\n") == std::string::npos) problems += line + "\n";
-    return problems;
-}
+std::string problemsOf(const std::vector<std::string>& args) { return runToolStderr(args).output; }
 
 class ShippedLevelKeepsTheRules : public ::testing::TestWithParam<ShippedLevel> {
 protected:
