@@ -11,6 +11,8 @@
 #include "tools/level/headlessplay.h"
 #include "tools/level/playchecks.h"
 #include "tools/level/route.h"
+#include "tools/level/timing.h"
+#include "tools/level/wander.h"
 
 namespace {
 
@@ -61,7 +63,7 @@ const struct RuleCase {
     const char* breaking;      // the level's entities and objective, breaking the rule
     const char* route;
     const char* says;          // the problem it is reported with
-    const char* keeping;       // its twin, keeping the rule
+    const char* keeping;       // its twin, keeping the rule (an intro where wandering wins it)
     const char* keepingRoute;
 } Cases[] = {
     {"a chaser too slow to act",
@@ -72,9 +74,10 @@ const struct RuleCase {
      "entity(a, {type = 'doctor', speed = 0.01, x = 0.5, y = 0.5})\n"
      "start{room = a, angle = -1.5707964, scale = 1}\nothergoal()", "down 40\n",
      "acts: room 0: the doctor acts only closer than 0.020 (twice its speed)",
-     // the same doctor straight ahead: the route walks into it
+     // the same doctor straight ahead: the route walks into it (an intro: it
+     // follows a wandering player too)
      "entity(a, {type = 'doctor', speed = 0.01, x = 0, y = 0.5})\n"
-     "start{room = a, angle = -1.5707964, scale = 1}\nothergoal()", "down 40\n"},
+     "start{room = a, angle = -1.5707964, scale = 1}\nothergoal()\nintro = true", "down 40\n"},
     {"a laser out of the route's way",
      "entity(d, {type = 'laser', speed = 0.05})\nvisit{room = c}", ToC,
      "acts: room 3: the laser is in a room the route never enters", nullptr, nullptr},
@@ -84,7 +87,7 @@ const struct RuleCase {
     {"a level won standing still",
      "entity(a, {type = 'doctor', speed = 0.05, x = 0.5})\nothergoal()", "wait 30\n",
      "still: room 0: won by pressing nothing, at frame 9",
-     "entity(d, {type = 'doctor', speed = 0.05})\nothergoal()", "right 35\nup 20\n"},
+     "entity(d, {type = 'doctor', speed = 0.05})\nothergoal()\nintro = true", "right 35\nup 20\n"},
     {"a survival level survived standing still",
      "timer{seconds = 5}", "wait 150\n",
      "still: room 0: a player standing still survives the whole 5.0 s",
@@ -110,13 +113,26 @@ const struct RuleCase {
     {"a mirror too narrow to see",
      "mirror(a, 0)\nstart{room = a, angle = -1.5707964, scale = 0.05}\nmirrorgoal{}", "left 17\nup 6\n",
      "readable: room 0: edge 0 is a mirror the route walks into, 12.0 pixels wide in a 640x480 window",
-     "mirror(a, 0)\nstart{room = a, angle = -1.5707964, scale = 0.1}\nmirrorgoal{}", "left 17\nup 8\n"},
+     "mirror(a, 0)\nstart{room = a, angle = -1.5707964, scale = 0.1}\nmirrorgoal{}\nintro = true", "left 17\nup 8\n"},
     {"a route that does not win",
      "visit{room = c}", "left 52\nup 10\n", "route: room 0: not won by the route's end at frame 62",
      "visit{room = c}", ToC},
     {"a route that is caught",
      "entity(b, {type = 'mover', speed = 0.05})\nvisit{room = c}", ToC, "route: room 1: caught at frame 71",
      nullptr, nullptr},
+    {"a route timed to the frame past a turning beam",
+     "entity(b, {type = 'sentry', speed = 0.1})\nvisit{room = c}", "wait 20\ndown 40\n",
+     "timing: room 1: line 1 (wait 20) held 10 frames longer is caught at frame 48 (1.6 s)",
+     // the same beam, passed in the middle of its gap
+     "entity(b, {type = 'sentry', speed = 0.1})\nvisit{room = c}", "wait 10\ndown 40\n"},
+    {"a route that turns to the frame past a chaser",
+     "entity(c, {type = 'mover', speed = 0.05})\nvisit{room = c}", ToC,
+     "timing: room 3: line 1 (left 52) held 10 frames longer is not won by the route's end at frame 102 (3.4 s)",
+     // the chaser out of the route's way: its timing does not matter
+     "entity(d, {type = 'mover', speed = 0.05})\nvisit{room = c}", ToC},
+    {"a level won by wandering", "explore{count = 1}", "down 20\n",
+     "wander: 90.0% of 200 random walks of 60 s win (at most 50% on a chapter's first two puzzle levels)",
+     "explore{count = 2}", "down 40\n"},
     {"a page of text with moves", "textonly()", "up 10\n",
      "route: a page of text is won by passing it: its route should hold no moves", "textonly()", "# none\n"},
     {"a level without a route", "visit{room = c}", nullptr, "route: ", nullptr, nullptr},
@@ -164,6 +180,75 @@ TEST_F(LevelRules, AChapterHasOneIntroAndItsRoutesDoNotGetShorter) {
     level("ch", 2, "visit{room = c}", ToC);
     ToolRun ok = runTool({"verify", folder.path("ch")});
     EXPECT_EQ(ok.status, 0) << ok.output;
+}
+
+TEST_F(LevelRules, WanderAllowsHalfOnAChaptersFirstTwoPuzzlesAndAQuarterAfter) {
+    // 0: the intro; 1: a page of text; 2 to 4: the same puzzle, won by 34% of
+    // the walks: within the half allowed the first two puzzles, over the
+    // quarter allowed the third.
+    level("ch", 0, "start{room = a}\nvisit{room = b}\nintro = true", "up 15\n");
+    level("ch", 1, "textonly()", "");
+    for (int n = 2; n <= 4; ++n) level("ch", n, "explore{count = 2}", "down 40\n");
+    const std::string third = folder.path("ch/4.lua");
+    const std::string says = "wander: 34.0% of 200 random walks of 60 s win (at most 25% after a chapter's first two "
+                             "puzzle levels)";
+    ToolRun all = runTool({"verify", folder.path("ch")});
+    EXPECT_EQ(all.status, 1);
+    EXPECT_EQ(linesWith(all.output, "wander:"), std::vector<std::string>{third + ": " + says}) << all.output;
+    // Verified alone, a level still counts the puzzles before it in its folder.
+    ToolRun alone = runTool({"verify", third});
+    EXPECT_EQ(alone.status, 1);
+    EXPECT_EQ(linesWith(alone.output, "wander:"), std::vector<std::string>{third + ": " + says}) << alone.output;
+    EXPECT_EQ(runTool({"verify", folder.path("ch/3.lua")}).status, 0);
+
+    ToolRun table = runTool({"routes", folder.path("ch")});
+    EXPECT_EQ(table.status, 0) << table.output;
+    EXPECT_EQ(table.output,
+              "| level | route (s) | rooms passed | wander wins (%) | at most (%) |\n|---|---:|---:|---:|---:|\n"
+              "| ch/0 | 0.4 | 1 | intro | |\n"
+              "| ch/1 | text page | | | |\n"
+              "| ch/2 | 1.2 | 2 | 34.0 | 50 |\n"
+              "| ch/3 | 1.2 | 2 | 34.0 | 50 |\n"
+              "| ch/4 | 1.2 | 2 | 34.0 | 25 |\n");
+}
+
+TEST(Wander, WalksAreTheSameEveryRunAndDifferFromEachOther) {
+    EXPECT_EQ(wanderKeys(7, WanderFrames), wanderKeys(7, WanderFrames));
+    EXPECT_NE(wanderKeys(7, WanderFrames), wanderKeys(8, WanderFrames));
+    const std::vector<unsigned> keys = wanderKeys(0, WanderFrames);
+    ASSERT_EQ(keys.size(), (size_t)WanderFrames);
+    int walking = 0;
+    for (unsigned k : keys) {
+        EXPECT_TRUE(k == HoldUp || k == HoldLeft || k == HoldRight) << k;
+        walking += k == HoldUp;
+    }
+    EXPECT_GT(walking, WanderFrames / 4);  // walks are the longer stretches
+    EXPECT_EQ(wanderLimit(0), 0.5f);
+    EXPECT_EQ(wanderLimit(1), 0.5f);
+    EXPECT_EQ(wanderLimit(2), 0.25f);
+}
+
+TEST(Timing, ShiftsOneLineAndKeepsAShortenedRouteAsLong) {
+    Route r;
+    std::string error;
+    ASSERT_TRUE(parseRoute("left 30\nwait 6\nup 40\n", r, error)) << error;
+    const struct {
+        size_t line;
+        int change;
+        std::vector<int> frames;
+    } cases[] = {
+        {0, 10, {40, 6, 40}},
+        {0, -10, {20, 6, 50}},
+        {1, -10, {30, 46}},  // a line cut to nothing is left out
+        {2, -10, {30, 6, 40}},  // the last line loses and gets back its frames
+        {2, 10, {30, 6, 50}},
+    };
+    for (const auto& c : cases) {
+        const Route s = shiftedRoute(r, c.line, c.change);
+        std::vector<int> frames;
+        for (const RouteStep& step : s.steps) frames.push_back(step.frames);
+        EXPECT_EQ(frames, c.frames) << "line " << c.line << " by " << c.change;
+    }
 }
 
 TEST(Contrast, IsTheWcagRatioOfRelativeLuminances) {

@@ -26,3 +26,4 @@ ToolRun run(const std::vector<std::string>& args, const char* stderrTo) {
 
 ToolRun runTool(const std::vector<std::string>& args) { return run(args, " 2>&1"); }
 ToolRun runToolStdout(const std::vector<std::string>& args) { return run(args, " 2>/dev/null"); }
+ToolRun runToolStderr(const std::vector<std::string>& args) { return run(args, " 2>&1 >/dev/null"); }

@@ -13,3 +13,5 @@ struct ToolRun {
 ToolRun runTool(const std::vector<std::string>& args);
 // The same with standard error left out of the output.
 ToolRun runToolStdout(const std::vector<std::string>& args);
+// The same with only standard error in the output.
+ToolRun runToolStderr(const std::vector<std::string>& args);

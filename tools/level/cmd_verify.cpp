@@ -41,6 +41,11 @@ void verifyLoaded(const LevelUnderCheck* in, Verdict& v) {
                      r.route.seconds(), r.route.crossings.size());
             v.summary += buf;
         }
+        if (r.wandered) {
+            char buf[96];
+            snprintf(buf, sizeof buf, "; %.1f%% of %d random walks win", 100 * r.wander.share(), r.wander.walks);
+            v.summary += buf;
+        }
     }
     if (level.params.timer) {
         std::string why;
@@ -63,6 +68,7 @@ Verdict verifyPath(const std::string& path) {
         verifyLoaded(nullptr, v);
         return v;
     }
+    const int puzzlesBefore = puzzleLevelsBefore(path);
     SourceFlags flags;
     if (!loadLevelForPlay(path, error, &flags)) {
         v.problems.push_back(error);
@@ -72,6 +78,7 @@ Verdict verifyPath(const std::string& path) {
     Route route;
     LevelUnderCheck in;
     in.intro = flags.intro;
+    in.puzzlesBefore = puzzlesBefore;
     const bool haveRoute = readRoute(routePathFor(path), route, error);
     if (haveRoute) in.route = &route;
     verifyLoaded(&in, v);

@@ -4,6 +4,7 @@
 
 #include <boost/filesystem.hpp>
 
+#include "level/objective.h"
 #include "level/readwrite.h"
 #include "tools/level/timersim.h"
 
@@ -82,4 +83,17 @@ bool findLevelSources(const std::string& path, std::vector<std::vector<std::stri
     }
     if (!any) error = path + ": holds no level sources (<n>.lua) nor chapter folders of them";
     return any;
+}
+
+int puzzleLevelsBefore(const std::string& source) {
+    const fs::path self(source);
+    int count = 0;
+    for (const std::string& other : numberedSources(self.parent_path().empty() ? fs::path(".") : self.parent_path())) {
+        boost::system::error_code ec;
+        if (fs::equivalent(fs::path(other), self, ec)) break;
+        std::string error;
+        SourceFlags flags;
+        if (compileLevelSource(other, error, &flags) && !flags.intro && !isTextOnlyArea(level.params)) ++count;
+    }
+    return count;
 }

@@ -24,3 +24,8 @@ bool isLevelFolder(const std::string& path);
 // Sets error and returns false when path is none of these.
 bool findLevelSources(const std::string& path, std::vector<std::vector<std::string>>& chapters,
                       std::string& error);
+
+// The puzzle levels before the source in its chapter folder: the levels of
+// lower number that are neither pages of text nor the chapter's intro. Each
+// is compiled into the level in memory, so load the level to play after.
+int puzzleLevelsBefore(const std::string& source);

@@ -14,6 +14,7 @@
 #include "tools/level/headlessplay.h"
 #include "tools/level/levelsearch.h"
 #include "tools/level/timersim.h"
+#include "tools/level/timing.h"
 
 namespace {
 
@@ -33,16 +34,6 @@ std::string entityName(const Entity& e) {
     const char* n = entityTypeName(e.type);
     return std::string("the ") + (*n ? n : "entity");
 }
-
-// The level in memory as it is now, to play it again from there.
-struct LevelStart {
-    LevelState stored;
-    LevelStart() { copyStoredFields(level, stored); }
-    void restore() const {
-        copyStoredFields(stored, level);
-        prepareLevelForSimulation();
-    }
-};
 
 std::string when(const RoutePlay& p) {
     return "frame " + std::to_string(p.frame) + " (" + number(p.seconds(), 1) + " s)";
@@ -263,11 +254,26 @@ PlayCheckReport checkPlay(const LevelUnderCheck& in) {
                 out.problems.push_back("up: " + roomOf(level.player.room) + "won by holding Up from the start, at " +
                                        when(up) + " (only a chapter's intro level may be)");
             start.restore();
+
+            out.wander = wanderLevel();
+            out.wandered = true;
+            const float limit = wanderLimit(in.puzzlesBefore);
+            if (out.wander.share() > limit)
+                out.problems.push_back("wander: " + number(100 * out.wander.share(), 1) + "% of " +
+                                       std::to_string(out.wander.walks) + " random walks of " +
+                                       std::to_string(WanderFrames / FramesPerSecond) + " s win (at most " +
+                                       number(100 * limit, 0) + "% " +
+                                       (in.puzzlesBefore < 2 ? "on a chapter's first two puzzle levels)"
+                                                             : "after a chapter's first two puzzle levels)"));
         }
     }
 
     if (!out.textPage) checkReadable(route, out.problems);
     if (in.route) checkRoute(*in.route, out.route, out.problems);
+    if (in.route && !out.textPage && out.route.outcome == RouteOutcome::Won && movingThreatMet(out.route) >= 0) {
+        start.restore();
+        for (const std::string& p : checkTiming(*in.route, out.route)) out.problems.push_back(p);
+    }
     start.restore();
     return out;
 }

@@ -5,6 +5,9 @@
 //   up        holding Up for 60 s does not win (unless the level is its chapter's intro)
 //   readable  figures stand out from the rooms they are drawn on; doors passed are wide enough
 //   route     the level's route wins it; a chapter's routes do not get shorter
+//   timing    past a moving threat, the route still wins with any one line held
+//             a third of a second longer or shorter (timing.h)
+//   wander    random walks seldom win a puzzle level (wander.h)
 // Each problem is one line: "<check>: room R: why" (or "<check>: why" when no
 // room is to blame).
 #pragma once
@@ -14,6 +17,7 @@
 
 #include "tools/level/route.h"
 #include "tools/level/routeplay.h"
+#include "tools/level/wander.h"
 
 // Holding Up or nothing is tried this long (or, standing still in a survival
 // level, for its whole time).
@@ -29,6 +33,7 @@ constexpr float PixelsPerUnit = 240.0f;
 struct LevelUnderCheck {
     const Route* route = nullptr;  // the level's route, when known
     bool intro = false;            // the source sets intro = true
+    int puzzlesBefore = 0;         // puzzle levels before it in its chapter (not intros nor pages)
 };
 
 struct PlayCheckReport {
@@ -36,6 +41,8 @@ struct PlayCheckReport {
     bool textPage = false;
     bool routePlayed = false;
     RoutePlay route;  // the route's play, when it was played
+    bool wandered = false;
+    WanderTally wander;  // the random walks, when they were played
 };
 
 // Checks the level in memory, prepared for play. Every play starts from the

@@ -7,6 +7,7 @@
 #include "level/mathstuff.h"
 #include "level/shapes.h"
 #include "tools/level/headlessplay.h"
+#include "tools/level/timersim.h"
 
 namespace {
 
@@ -107,4 +108,11 @@ RoutePlay playHeld(unsigned keys, int frames) {
     RoutePlay play = playRoute(r);
     for (RouteLineEnd& l : play.lines) l.step = nullptr;  // the route lives here only
     return play;
+}
+
+LevelStart::LevelStart() { copyStoredFields(level, stored); }
+
+void LevelStart::restore() const {
+    copyStoredFields(stored, level);
+    prepareLevelForSimulation();
 }

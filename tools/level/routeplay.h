@@ -52,3 +52,10 @@ RoutePlay playRoute(const Route& route);
 
 // The same keys held for the given number of frames (0: nothing held).
 RoutePlay playHeld(unsigned keys, int frames);
+
+// The level in memory as it is now, to play it again from there.
+struct LevelStart {
+    LevelState stored;
+    LevelStart();
+    void restore() const;  // the level as it was, prepared for play again
+};
