@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -109,7 +110,8 @@ PreparedFolder preparePlayerFolder(const std::string& dir, const std::string& sh
     for (const std::string& sub : {dir + "/settings", dir + "/custom"})
         if (!makeFolders(sub)) problem("cannot create", sub, errno);
     for (const std::string& sub : {dir, dir + "/settings"})
-        if (result.problem.empty() && access(sub.c_str(), W_OK) != 0) problem("cannot write in", sub, errno);
+        if (result.problem.empty() && faccessat(AT_FDCWD, sub.c_str(), W_OK, AT_EACCESS) != 0)
+            problem("cannot write in", sub, errno);
     // What can still be made is made (each failure said on its own): the
     // shipped folders are needed to play at all.
     if (copyConfig) copyDefaultConfig(dir, share);

@@ -101,17 +101,15 @@ static void setAside(const std::string& problem) {
     for (int n = 0; n < 1000 && err == EEXIST; ++n) {
         std::string aside = n == 0 ? SAVE_ASIDE : SAVE_ASIDE + ("." + std::to_string(n));
         if (moveNoReplace(SAVE_PATH, aside.c_str())) {
-            std::fprintf(stderr, "%s %s; kept as %s, starting with no progress\n", SAVE_PATH,
-                         problem.c_str(), aside.c_str());
+            postNotice(std::string(SAVE_PATH) + " " + problem + "; kept as " + aside +
+                       ", starting with no progress");
             return;
         }
         err = errno;
     }
     keepOldSave = true;
-    std::fprintf(stderr,
-                 "%s %s and cannot be moved aside (%s); starting with no progress, which this run "
-                 "will not save so that the file stays as it is\n",
-                 SAVE_PATH, problem.c_str(), std::strerror(err));
+    postNotice(std::string(SAVE_PATH) + " " + problem + " and cannot be moved aside (" + std::strerror(err) +
+               "); starting with no progress, which this run will not save so that the file stays as it is");
 }
 
 // The folder of the save file, locked (flock, advisory) from reading the file
