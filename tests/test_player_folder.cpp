@@ -113,6 +113,7 @@ TEST_F(PlayerFolder, AFolderThatCannotBeWrittenIsReadAsItIs) {
     PreparedFolder got;
     testing::internal::CaptureStderr();
     {
+        ScopedChdir in(tmp.root);  // made readable to the unprivileged user
         faultfs::ReadOnlyTree readOnly(tmp.path("home"));
         got = preparePlayerFolder(player, share, true);
     }
