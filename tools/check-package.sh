@@ -52,7 +52,7 @@ for lib in libsdl1.2debian libsdl-mixer1.2 liblua5.1 libboost-serialization libv
 done
 
 echo "== lintian"
-lintian --fail-on error,warning --no-tag-display-limit "$DEB" || { echo "lintian finds errors or warnings"; fail=1; }
+lintian --fail-on error,warning --tag-display-limit 0 "$DEB" || { echo "lintian finds errors or warnings"; fail=1; }
 
 rm -rf "$ROOT"
 dpkg-deb -x "$DEB" "$ROOT"
