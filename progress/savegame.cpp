@@ -185,14 +185,17 @@ static std::string parseSave(const std::string& bytes, SaveData& read) {
 
 // The flags of the save file on disk into read.completed: false when there is
 // no file, or when it cannot be used (it is then moved aside, or kept as it
-// is when it cannot be moved).
-static bool readSaveFlags(SaveData& read) {
+// is when it cannot be moved). A file that cannot be read at all is only
+// moved aside when unreadable is null; otherwise it is left as it is, the
+// reason given there.
+static bool readSaveFlags(SaveData& read, std::string* unreadable = nullptr) {
     std::string bytes, why;
     switch (readSaveFile(bytes, why)) {
     case SaveFile::None:
         return false;
     case SaveFile::Unreadable:
-        setAside("cannot be read (" + why + ")");
+        if (unreadable) *unreadable = why;
+        else setAside("cannot be read (" + why + ")");
         return false;
     case SaveFile::Read:
         why = parseSave(bytes, read);
@@ -235,9 +238,16 @@ void savesavedata() {
     if (!lock.held && lock.fd >= 0)
         std::fprintf(stderr, "%s: %s; saving without it\n", SAVE_LOCK_FOLDER, lock.why.c_str());
     SaveData onDisk;
-    if (readSaveFlags(onDisk))
+    std::string unreadable;
+    if (readSaveFlags(onDisk, &unreadable))
         for (int c = 0; c < SAVE_CHAPTERS; ++c)
             for (int l = 0; l < SAVE_LEVELS; ++l) savedata.completed[c][l] |= onDisk.completed[c][l];
+    if (!unreadable.empty()) {
+        // What another copy saved there cannot be kept: the file stays.
+        postNotice(std::string("progress not saved: ") + SAVE_PATH + " cannot be read (" + unreadable + ")");
+        calccanplays();
+        return;
+    }
     if (keepOldSave) {
         // What is there could be neither read nor moved aside: it stays.
         calccanplays();

@@ -113,13 +113,16 @@ protected:
     }
     virtual ~KindFolder() = default;
     virtual const SaveKind& kind() const = 0;
-    // The bytes of both versions, each written once in a scratch copy.
+    // The bytes of both versions, each written once in a scratch copy. The
+    // file is then removed: a save of progress keeps every flag already on
+    // disk, so version 0 could not follow version 1.
     std::vector<std::string> versions() {
         std::vector<std::string> out;
         for (int v = 0; v < 2; ++v) {
             kind().write(v);
             out.push_back(readAll(kind().path));
         }
+        fs::remove(kind().path);
         return out;
     }
     // Temporary files left beside the saved file.
@@ -205,13 +208,13 @@ TEST_P(SaveFaults, KillDuringASaveLeavesOneWholeVersion) {
 TEST_P(SaveFaults, StaleTemporariesOfKilledSavesAreRemoved) {
     GetParam().write(0);
     const std::string dir = fs::path(GetParam().path).parent_path().string();
-    for (int round = 0; round < 40 && strays().size() < 3; ++round) {
+    for (int round = 0; round < 60 && strays().size() < 2; ++round) {
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (int i = 1;; ++i) GetParam().write(i % 2);
         }
-        usleep(2000 + (round * 1777) % 20000);
+        usleep(30000 + (round * 7919) % 90000);  // past the first save's set-up
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -222,6 +225,7 @@ TEST_P(SaveFaults, StaleTemporariesOfKilledSavesAreRemoved) {
     const struct timespec old[2] = {{time(nullptr) - 60, 0}, {time(nullptr) - 60, 0}};
     for (const std::string& name : strays())
         ASSERT_EQ(utimensat(AT_FDCWD, (dir + "/" + name).c_str(), old, 0), 0) << name;
+    const size_t killed = strays().size();
 
     // What must stay: a temporary file a writer still holds, a fresh one, and
     // names that only look alike.
@@ -236,7 +240,6 @@ TEST_P(SaveFaults, StaleTemporariesOfKilledSavesAreRemoved) {
     ASSERT_GE(holder, 0);
     ASSERT_EQ(flock(holder, LOCK_EX), 0);
 
-    const size_t killed = strays().size();
     EXPECT_EQ(removeStaleTemporaries(dir), (int)killed);
     close(holder);
     std::vector<std::string> left = strays();

@@ -149,10 +149,11 @@ TEST(ProgressEndToEnd, TwoCopiesOnOneFolderKeepEachOthersProgress) {
         return flags.size() == 119 && flags[c * 17 + l] == 1;
     };
 
+    // Both start, and read the progress, before either finishes a level.
     GameProcess a(folder), b(folder);
     ASSERT_TRUE(a.start());
-    ASSERT_TRUE(b.start());
     ASSERT_TRUE(toFirstLevelList(a, false)) << a.err();
+    ASSERT_TRUE(b.start());
     ASSERT_TRUE(toFirstLevelList(b, false)) << b.err();
 
     // A: level 1 of alpha.
