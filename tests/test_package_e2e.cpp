@@ -65,8 +65,7 @@ protected:
             bool done = GameProcess::waitFor(won, 8);
             game.keyUp("Up");
             if (done) {
-                // A quit request during the fade to the next level is lost
-                // with the keys: wait until the fade is over.
+                // Let the fade to the next level end first.
                 GameProcess::waitFor([] { return false; }, 2.5);
                 return true;
             }
@@ -144,7 +143,9 @@ TEST_F(InstalledPackage, AFolderThatCannotBeWrittenIsStillThePlayers) {
     const std::string home = scratch.path("home");
     const std::string player = home + "/.local/share/lumenfold";
     fs::create_directories(player + "/settings");
-    scratch.writeFile("home/.local/share/lumenfold/settings/config.txt", configText(800, 600));
+    // The player's own settings, told apart from the shipped ones by what
+    // they say when they run.
+    scratch.writeFile("home/.local/share/lumenfold/settings/config.txt", configText() + "error('mine')\n");
     scratch.writeFile("home/.local/share/lumenfold/custom", "not a folder\n");
     // Progress: a run in another home finishes level 0 of the first chapter;
     // its save file is the player's.
@@ -167,7 +168,7 @@ TEST_F(InstalledPackage, AFolderThatCannotBeWrittenIsStillThePlayers) {
     GameProcess game(scratch, Game);
     ASSERT_TRUE(game.start(env(home)));
     ASSERT_TRUE(game.waitForWindow()) << game.err();
-    EXPECT_EQ(game.geometry.width, 800) << "the player's settings";
+    EXPECT_NE(game.err().find("settings/config.txt:6: mine"), std::string::npos) << "the player's settings";
     // The reason, on stderr and standing at the foot of the title screen.
     EXPECT_NE(game.err().find("progress is not saved: cannot create " + player + "/custom"), std::string::npos)
         << game.err();
