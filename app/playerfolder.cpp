@@ -4,13 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "level/readfile.h"
 #include "level/safefile.h"
 
 namespace {
@@ -33,28 +34,17 @@ bool makeFolders(const std::string& path) {
     return false;
 }
 
-bool readWhole(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    bytes = s.str();
-    return !in.bad();
-}
-
 void copyDefaultConfig(const std::string& dir, const std::string& share) {
     const std::string to = dir + "/settings/config.txt";
     struct stat st;
     if (lstat(to.c_str(), &st) == 0) return;  // the player's own, whatever it holds
     const std::string from = share + "/settings/config.txt";
-    std::string bytes;
-    if (!readWhole(from, bytes)) {
-        fprintf(stderr, "lumenfold: cannot read the default settings %s: %s\n", from.c_str(),
-                strerror(errno));
+    std::string bytes, why;
+    if (!readRegularFile(from, bytes, why)) {
+        fprintf(stderr, "lumenfold: cannot read the default settings %s: %s\n", from.c_str(), why.c_str());
         return;
     }
     // A new file: replaceFile gives it the usual permissions and never leaves half of it.
-    std::string why;
     if (!replaceFile(to, bytes, why))
         fprintf(stderr, "lumenfold: cannot write %s: %s\n", to.c_str(), why.c_str());
 }
@@ -102,18 +92,41 @@ std::string playerFolderPath() {
     return h + "/.local/share/lumenfold";
 }
 
-bool preparePlayerFolder(const std::string& dir, const std::string& share, bool copyConfig) {
-    for (const std::string& sub : {dir, dir + "/settings", dir + "/custom"}) {
-        if (!makeFolders(sub)) {
-            fprintf(stderr, "lumenfold: cannot create %s: %s\n", sub.c_str(), strerror(errno));
-            return false;
-        }
+PreparedFolder preparePlayerFolder(const std::string& dir, const std::string& share, bool copyConfig) {
+    PreparedFolder result;
+    auto problem = [&](const std::string& what, const std::string& path, int err) {
+        if (!result.problem.empty()) return;
+        result.problem = what + " " + path + ": " + strerror(err);
+        fprintf(stderr, "lumenfold: %s\n", result.problem.c_str());
+    };
+    if (!makeFolders(dir)) {
+        problem("cannot create", dir, errno);
+        return result;
     }
-    if (access(dir.c_str(), W_OK) != 0 || access((dir + "/settings").c_str(), W_OK) != 0) {
-        fprintf(stderr, "lumenfold: cannot write in %s: %s\n", dir.c_str(), strerror(errno));
-        return false;
-    }
+    // From here on the folder holds the player's files: they are read even
+    // when the rest cannot be made or written (a read-only mount, settings/
+    // without write permission, a file named custom).
+    result.usable = true;
+    for (const std::string& sub : {dir + "/settings", dir + "/custom"})
+        if (!makeFolders(sub)) problem("cannot create", sub, errno);
+    for (const std::string& sub : {dir, dir + "/settings"})
+        if (result.problem.empty() && faccessat(AT_FDCWD, sub.c_str(), W_OK, AT_EACCESS) != 0)
+            problem("cannot write in", sub, errno);
+    // What can still be made is made (each failure said on its own): the
+    // shipped folders are needed to play at all.
     if (copyConfig) copyDefaultConfig(dir, share);
     for (const char* name : SHIPPED_FOLDERS) linkShipped(dir, share, name);
-    return true;
+    return result;
+}
+
+void removeStaleTemporariesIn(const std::string& dir) {
+    removeStaleTemporaries(dir + "/settings");
+    DIR* d = opendir((dir + "/custom").c_str());
+    if (!d) return;
+    while (struct dirent* e = readdir(d)) {
+        if (e->d_name[0] == '.') continue;
+        const std::string chapter = dir + "/custom/" + e->d_name;
+        if (isDir(chapter)) removeStaleTemporaries(chapter);
+    }
+    closedir(d);
 }

@@ -22,6 +22,20 @@ std::string playerFolderPath();
 //    to somewhere else, left by a copy of the game installed elsewhere, is
 //    pointed at share; anything else of that name is the player's and kept).
 // Everything already in dir stays as it is. Problems are reported on stderr,
-// naming the folder. Returns false when dir cannot be made or written: the
-// caller then plays from share itself, without saving.
-bool preparePlayerFolder(const std::string& dir, const std::string& share, bool copyConfig);
+// naming the folder.
+//
+// usable: dir is a folder the game can run in, reading what is there (the
+// player's settings, progress and chapters), even when something in it cannot
+// be written; problem: why nothing may be written there ("" when all is
+// well). True only when both hold. When dir is not usable the caller plays
+// from share itself, without saving.
+struct PreparedFolder {
+    bool usable = false;
+    std::string problem;
+    explicit operator bool() const { return usable && problem.empty(); }
+};
+PreparedFolder preparePlayerFolder(const std::string& dir, const std::string& share, bool copyConfig);
+
+// Removes the temporary files a killed save left in the folders the game
+// writes under dir (settings/ and each chapter of custom/).
+void removeStaleTemporariesIn(const std::string& dir);

@@ -5,7 +5,10 @@ set(LUMENFOLD_APP_ID org.lumenfold.Lumenfold)
 set(PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 set(SHARE_DIR ${CMAKE_INSTALL_DATADIR}/lumenfold)
 
-install(TARGETS lumenfold lumenfold-level RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Folders as Debian has them (0755), whatever the umask of the build.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+  GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+install(TARGETS lumenfold lumenfold-level RUNTIME DESTINATION ${LUMENFOLD_INSTALL_BINDIR})
 install(DIRECTORY ${LUMENFOLD_CONTENT_DIR}/chapters ${LUMENFOLD_CONTENT_DIR}/ogg
   ${LUMENFOLD_CONTENT_DIR}/wav DESTINATION ${SHARE_DIR})
 install(FILES ${CMAKE_SOURCE_DIR}/data/settings/config.txt DESTINATION ${SHARE_DIR}/settings)
@@ -13,6 +16,15 @@ install(FILES ${PACKAGING_DIR}/${LUMENFOLD_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PACKAGING_DIR}/${LUMENFOLD_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The package's copyright and changelog, where Debian keeps them.
+set(DOC_CHANGELOG ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+add_custom_command(OUTPUT ${DOC_CHANGELOG}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
+  COMMAND sh -c "gzip -9nc '${PACKAGING_DIR}/changelog' > '${DOC_CHANGELOG}'"
+  DEPENDS ${PACKAGING_DIR}/changelog VERBATIM)
+install(FILES ${PACKAGING_DIR}/copyright ${DOC_CHANGELOG}
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lumenfold)
 
 # Man pages, compressed as Debian ships them.
 set(MAN_OUTPUTS)
@@ -38,7 +50,7 @@ add_custom_command(OUTPUT ${ICON_PNG}
           $<TARGET_FILE:lumenfold-level> render ${ICON_LEVEL} ${ICON_PNG} --size 256x256
   DEPENDS ${PACKAGING_DIR}/icon.lua lumenfold-level
   COMMENT "Drawing the icon" VERBATIM)
-add_custom_target(packaging-files ALL DEPENDS ${MAN_OUTPUTS} ${ICON_PNG})
+add_custom_target(packaging-files ALL DEPENDS ${MAN_OUTPUTS} ${ICON_PNG} ${DOC_CHANGELOG})
 install(FILES ${ICON_PNG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
 
 # The Debian package. Its library dependencies are computed by dpkg-shlibdeps
@@ -48,7 +60,7 @@ install(FILES ${ICON_PNG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lumenfold)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Lumenfold developers <lumenfold@localhost>")
+set(CPACK_PACKAGE_CONTACT "Lumenfold developers <developers@lumenfold.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "exploration and puzzles in a world of folded rooms")
 set(CPACK_PACKAGE_DESCRIPTION "Lumenfold is a single-player exploration and puzzle game in a flat
 world whose rooms are glued together by doors that turn, scale and mirror

@@ -8,6 +8,7 @@
 
 #include "editor/editor.h"
 #include "editor/editorfiles.h"
+#include "level/tracks.h"
 #include "level/entitytypes.h"
 #include "level/levelfile.h"
 #include "level/objective.h"
@@ -404,8 +405,8 @@ void otherModeKey(EditorState& e, char key) {
     } else if (e.selection == 1) {
         int& m = level.params.music;
         if (key == 'q' || key == 'e') {
-            m = key == 'q' ? (m + 37) % 38 : (m + 1) % 38;
-            if (m < 0) m += 38;
+            m = key == 'q' ? (m + TRACK_COUNT - 1) % TRACK_COUNT : (m + 1) % TRACK_COUNT;
+            if (m < 0) m += TRACK_COUNT;
             loadtrack(m);
         }
     }

@@ -7,13 +7,14 @@
 #include <limits>
 #include <sstream>
 
-#include <sys/stat.h>
+#include <ext/stdio_filebuf.h>
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/text_iarchive.hpp>
 #include <boost/archive/text_oarchive.hpp>
 
 #include "level/levelfile.h"
+#include "level/readfile.h"
 #include "level/safefile.h"
 #include "level/serialize.h"
 
@@ -153,11 +154,13 @@ struct LoadInputScope {
 }  // namespace
 
 void readlevel(const char* path, LevelState& l, LevelFileVersions& versions) {
-    struct stat st;
-    if (stat(path, &st) != 0) fail(path, std::string("cannot open: ") + strerror(errno));
-    if (S_ISDIR(st.st_mode)) fail(path, "cannot open: is a directory");
-    std::ifstream is(path);
-    if (!is) fail(path, std::string("cannot open: ") + strerror(errno));
+    // Only a regular file is read: a FIFO left where a level should be would
+    // otherwise hold the level start for ever.
+    std::string why;
+    int fd = openRegularFile(path, why);
+    if (fd < 0) fail(path, "cannot open: " + why);
+    __gnu_cxx::stdio_filebuf<char> file(fd, std::ios::in);  // closes fd
+    std::istream is(&file);
     is.seekg(0, std::ios::end);
     long long size = (long long)is.tellg();
     is.seekg(0);

@@ -1,12 +1,16 @@
 #include "level/safefile.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <time.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -86,6 +90,9 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string&
     std::string tmp = folderOf(target) + "/" + nameOf(target).substr(0, NAME_MAX - 11) + ".tmp-XXXXXX";
     int fd = mkstemp(&tmp[0]);
     if (fd < 0) return failed(why, "", errno);
+    // Held until the file is renamed or removed: removeStaleTemporaries
+    // leaves a locked temporary file alone, its writer being still at work.
+    (void)flock(fd, LOCK_EX | LOCK_NB);
 
     auto abandon = [&](const char* what) {
         int err = errno;
@@ -123,4 +130,43 @@ bool replaceFile(const std::string& path, const std::string& bytes, std::string&
         close(dir);
     }
     return true;
+}
+
+bool isReplaceTemporaryName(const std::string& name) {
+    static const std::string mark = ".tmp-";
+    const size_t suffix = mark.size() + 6;
+    if (name.size() <= suffix || name.compare(name.size() - suffix, mark.size(), mark) != 0) return false;
+    for (size_t i = name.size() - 6; i < name.size(); ++i)
+        if (!isalnum((unsigned char)name[i])) return false;
+    return true;
+}
+
+int removeStaleTemporaries(const std::string& folder) {
+    // Younger than this, a temporary file may be one another process has just
+    // made and not yet locked.
+    const time_t settleSeconds = 5;
+    DIR* d = opendir(folder.c_str());
+    if (!d) return 0;
+    int removed = 0;
+    const time_t now = time(nullptr);
+    while (struct dirent* e = readdir(d)) {
+        const std::string name = e->d_name;
+        if (!isReplaceTemporaryName(name)) continue;
+        const std::string path = folder + "/" + name;
+        // Never follows a link, never blocks on what it opens.
+        int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st;
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && now - st.st_mtime >= settleSeconds &&
+            flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            // Still the same file under that name?
+            struct stat named;
+            if (lstat(path.c_str(), &named) == 0 && named.st_ino == st.st_ino && named.st_dev == st.st_dev &&
+                unlink(path.c_str()) == 0)
+                ++removed;
+        }
+        close(fd);
+    }
+    closedir(d);
+    return removed;
 }

@@ -18,3 +18,14 @@
 // caller names) when anything fails; the old file is then as it was and no
 // temporary file is left behind.
 [[nodiscard]] bool replaceFile(const std::string& path, const std::string& bytes, std::string& why);
+
+// True when name is that of a temporary file replaceFile makes: the name of
+// the file it replaces, ".tmp-" and six letters or digits.
+bool isReplaceTemporaryName(const std::string& name);
+
+// A process killed in the middle of replaceFile leaves its temporary file
+// behind. Removes those in folder (not below it): regular files with such a
+// name that no writer holds (replaceFile keeps its temporary file locked) and
+// that were not changed in the last few seconds. Nothing else is touched.
+// Returns how many were removed.
+int removeStaleTemporaries(const std::string& folder);

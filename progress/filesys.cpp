@@ -27,17 +27,21 @@ static int countLevelFiles(const fs::path& dir) {
     return count;
 }
 
-// Every directory directly under root becomes one chapter. A missing or
-// unreadable root gives an empty list.
+// Every directory directly under root becomes one chapter, except hidden
+// ones: a file manager's .thumbnails or a .git would otherwise take a
+// chapter's place (and its progress row). A missing or unreadable root gives
+// an empty list.
 static void scanChapters(const char* root, std::vector<EpisodeDat>& list) {
     list.clear();
     boost::system::error_code ec;
     fs::directory_iterator it(root, ec), end;
     for (; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.empty() || name[0] == '.') continue;
         boost::system::error_code sec;
         if (!fs::is_directory(it->status(sec)) || sec) continue;
         EpisodeDat e;
-        e.name = it->path().filename().string();
+        e.name = name;
         e.levelCount = countLevelFiles(it->path());
         list.push_back(e);
     }

@@ -1,6 +1,7 @@
 #include "progress/savegame.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,7 +18,9 @@
 #include <boost/serialization/tracking.hpp>
 #include <boost/serialization/version.hpp>
 
+#include "level/readfile.h"
 #include "level/safefile.h"
+#include "shell/notice.h"
 
 SaveData savedata;
 const int episodes_in_chapter[SAVE_CHAPTERS] = {9, 9, 17, 9, 7, 6, 9};
@@ -98,46 +101,60 @@ static void setAside(const std::string& problem) {
     for (int n = 0; n < 1000 && err == EEXIST; ++n) {
         std::string aside = n == 0 ? SAVE_ASIDE : SAVE_ASIDE + ("." + std::to_string(n));
         if (moveNoReplace(SAVE_PATH, aside.c_str())) {
-            std::fprintf(stderr, "%s %s; kept as %s, starting with no progress\n", SAVE_PATH,
-                         problem.c_str(), aside.c_str());
+            postNotice(std::string(SAVE_PATH) + " " + problem + "; kept as " + aside +
+                       ", starting with no progress");
             return;
         }
         err = errno;
     }
     keepOldSave = true;
-    std::fprintf(stderr,
-                 "%s %s and cannot be moved aside (%s); starting with no progress, which this run "
-                 "will not save so that the file stays as it is\n",
-                 SAVE_PATH, problem.c_str(), std::strerror(err));
+    postNotice(std::string(SAVE_PATH) + " " + problem + " and cannot be moved aside (" + std::strerror(err) +
+               "); starting with no progress, which this run will not save so that the file stays as it is");
 }
+
+// The folder of the save file, locked (flock, advisory) from reading the file
+// on disk to writing the merged one, so that two copies of the game saving at
+// once take turns. A lock that stays taken (a stuck process) is waited for a
+// few seconds only: the game never hangs on it.
+static const char* const SAVE_LOCK_FOLDER = "settings";
+
+struct SaveLock {
+    int fd = -1;
+    bool held = false;
+    std::string why;
+    SaveLock() {
+        fd = ::open(SAVE_LOCK_FOLDER, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) {
+            why = std::string("cannot open the folder to lock it: ") + std::strerror(errno);
+            return;
+        }
+        for (int tries = 0; tries < 300; ++tries) {
+            if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                held = true;
+                return;
+            }
+            if (errno != EWOULDBLOCK && errno != EINTR) break;
+            usleep(10000);
+        }
+        why = std::string("cannot lock the folder: ") +
+              (errno == EWOULDBLOCK ? "another process holds it" : std::strerror(errno));
+    }
+    ~SaveLock() {
+        if (fd >= 0) ::close(fd);  // closing releases the lock
+    }
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+};
 
 // What is at SAVE_PATH: nothing, the bytes of a file (up to just past the
 // limit), or a file that cannot be read (the reason in why).
 enum class SaveFile { None, Read, Unreadable };
 
 static SaveFile readSaveFile(std::string& bytes, std::string& why) {
-    int fd = ::open(SAVE_PATH, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        // No file, or no settings folder: a first start.
-        if (errno == ENOENT || errno == ENOTDIR) return SaveFile::None;
-        why = std::strerror(errno);
-        return SaveFile::Unreadable;
-    }
-    char buf[512];
-    bytes.reserve(SAVE_READ_LIMIT + sizeof buf);
-    while (bytes.size() <= SAVE_READ_LIMIT) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            why = std::strerror(errno);
-            ::close(fd);
-            return SaveFile::Unreadable;
-        }
-        if (n == 0) break;
-        bytes.append(buf, (size_t)n);
-    }
-    ::close(fd);
-    return SaveFile::Read;
+    if (readRegularFile(SAVE_PATH, bytes, why, SAVE_READ_LIMIT)) return SaveFile::Read;
+    // No file, or no settings folder: a first start.
+    if (errno == ENOENT || errno == ENOTDIR) return SaveFile::None;
+    return SaveFile::Unreadable;
 }
 
 // Why bytes are not a save file, or "" when they are one; what they hold
@@ -166,28 +183,35 @@ static std::string parseSave(const std::string& bytes, SaveData& read) {
     return "";
 }
 
+// The flags of the save file on disk into read.completed: false when there is
+// no file, or when it cannot be used (it is then moved aside, or kept as it
+// is when it cannot be moved). A file that cannot be read at all is only
+// moved aside when unreadable is null; otherwise it is left as it is, the
+// reason given there.
+static bool readSaveFlags(SaveData& read, std::string* unreadable = nullptr) {
+    std::string bytes, why;
+    switch (readSaveFile(bytes, why)) {
+    case SaveFile::None:
+        return false;
+    case SaveFile::Unreadable:
+        if (unreadable) *unreadable = why;
+        else setAside("cannot be read (" + why + ")");
+        return false;
+    case SaveFile::Read:
+        why = parseSave(bytes, read);
+        if (why.empty()) return true;
+        setAside("is damaged (" + why + ")");
+        return false;
+    }
+    return false;
+}
+
 void loadsavedata() {
     for (auto& row : savedata.completed)
         for (bool& f : row) f = false;
     keepOldSave = false;
-
-    std::string bytes, why;
-    switch (readSaveFile(bytes, why)) {
-    case SaveFile::None:
-        break;
-    case SaveFile::Unreadable:
-        setAside("cannot be read (" + why + ")");
-        break;
-    case SaveFile::Read: {
-        SaveData read;
-        why = parseSave(bytes, read);
-        if (why.empty())
-            std::memcpy(savedata.completed, read.completed, sizeof read.completed);
-        else
-            setAside("is damaged (" + why + ")");
-        break;
-    }
-    }
+    SaveData read;
+    if (readSaveFlags(read)) std::memcpy(savedata.completed, read.completed, sizeof read.completed);
     calccanplays();
 }
 
@@ -205,6 +229,30 @@ void savesavedata() {
         calccanplays();
         return;
     }
+    // Another copy of the game may share the folder and have saved since this
+    // one started: under the lock, its flags are read back and kept, so no
+    // copy ever clears what another finished (flags only go from 0 to 1).
+    SaveLock lock;
+    // (A folder that cannot even be opened cannot be written either: the
+    // write below says so.)
+    if (!lock.held && lock.fd >= 0)
+        std::fprintf(stderr, "%s: %s; saving without it\n", SAVE_LOCK_FOLDER, lock.why.c_str());
+    SaveData onDisk;
+    std::string unreadable;
+    if (readSaveFlags(onDisk, &unreadable))
+        for (int c = 0; c < SAVE_CHAPTERS; ++c)
+            for (int l = 0; l < SAVE_LEVELS; ++l) savedata.completed[c][l] |= onDisk.completed[c][l];
+    if (!unreadable.empty()) {
+        // What another copy saved there cannot be kept: the file stays.
+        postNotice(std::string("progress not saved: ") + SAVE_PATH + " cannot be read (" + unreadable + ")");
+        calccanplays();
+        return;
+    }
+    if (keepOldSave) {
+        // What is there could be neither read nor moved aside: it stays.
+        calccanplays();
+        return;
+    }
     std::ostringstream out(std::ios::binary);
     {
         boost::archive::binary_oarchive ar(out);
@@ -213,7 +261,7 @@ void savesavedata() {
     }
     std::string why;
     if (!replaceFile(SAVE_PATH, out.str(), why))
-        std::fprintf(stderr, "cannot write %s: %s\n", SAVE_PATH, why.c_str());
+        postNotice(std::string("cannot write ") + SAVE_PATH + ": " + why);
     calccanplays();
 }
 

@@ -107,6 +107,7 @@ static void drawFadeCaption() {
 void fadetoblack(bool fademusic) {
     glClearColor(0, 0, 0, 1);
     float a = 0;
+    bool quitAsked = false;
     for (int i = 0; i < 34; ++i) {
         if (fademusic) setvolume(1 - a, false);
         Timer fps;
@@ -122,10 +123,11 @@ void fadetoblack(bool fademusic) {
         glReadBuffer(GL_BACK);
         glEnable(GL_BLEND);
 
-        // Keys pressed during the fade are lost on purpose.
+        // Keys pressed during the fade are lost on purpose; a quit request
+        // (window closed, SIGTERM) is not.
         SDL_Event discarded;
-        while (SDL_PollEvent(&discarded)) {
-        }
+        while (SDL_PollEvent(&discarded))
+            if (discarded.type == SDL_QUIT) quitAsked = true;
 
         glLoadIdentity();
         glColor4f(0, 0, 0, a);
@@ -142,4 +144,11 @@ void fadetoblack(bool fademusic) {
         a += 0.03f;
     }
     fadeCaption.clear();
+    // Put back for the loop that called the fade, which acts on it as on any
+    // quit request: the player does not have to ask twice.
+    if (quitAsked) {
+        SDL_Event quit;
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
 }

@@ -6,6 +6,7 @@
 
 #include <GL/gl.h>
 
+#include "level/readfile.h"
 #include "level/safefile.h"
 
 Image readBackBuffer(int w, int h) {
@@ -127,13 +128,9 @@ bool writePng(const std::string& path, const Image& img, std::string* error) {
 }
 
 bool readPng(const std::string& path, Image& img, std::string* error) {
-    FILE* f = fopen(path.c_str(), "rb");
-    if (!f) return fail(error, path + ": cannot open");
-    std::vector<uint8_t> file;
-    uint8_t buf[65536];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) file.insert(file.end(), buf, buf + n);
-    fclose(f);
+    std::string bytes, why;
+    if (!readRegularFile(path, bytes, why)) return fail(error, path + ": cannot open: " + why);
+    std::vector<uint8_t> file(bytes.begin(), bytes.end());
 
     if (file.size() < 8 || memcmp(file.data(), SIGNATURE, 8) != 0)
         return fail(error, path + ": not a PNG file");

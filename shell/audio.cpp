@@ -3,12 +3,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <string>
 #include <vector>
 
 #include <GL/gl.h>
 #include <SDL/SDL.h>
 #include <SDL/SDL_mixer.h>
 
+#include "level/readfile.h"
+#include "shell/notice.h"
 #include "shell/trackdecode.h"
 
 // The current track is decoded whole into a chunk and looped on its own
@@ -40,6 +44,28 @@ void ERRCHECK(int result) {
     }
 }
 
+// A sound file that cannot be used costs only its own sound: the game goes on
+// silently in its place and says so once per file for the run (a level
+// restarted a hundred times does not repeat it).
+static std::set<std::string> reportedFiles;
+
+static void soundFileProblem(const std::string& path, const std::string& problem, const char* without) {
+    if (!reportedFiles.insert(path).second) return;
+    postNotice(problem + "; playing on without " + without);
+}
+
+// The interface sound, read as any other file the game reads.
+static Mix_Chunk* loadSound(const char* path) {
+    std::string bytes, why;
+    if (!readRegularFile(path, bytes, why)) {
+        soundFileProblem(path, std::string("Couldn't open ") + path + ": " + why, "that sound");
+        return nullptr;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), (int)bytes.size()), 1);
+    if (!chunk) soundFileProblem(path, std::string(path) + " is not a usable sound: " + Mix_GetError(), "that sound");
+    return chunk;
+}
+
 static void applyVolume(float v) {
     Mix_Volume(MUSIC_CHANNEL, mixerVolume(v * (MUSICVOLUME / 100)));
 }
@@ -62,8 +88,8 @@ void initsound() {
         ERRCHECK(AUDIO_ERR_CHANNELS);
     Mix_ReserveChannels(MUSIC_CHANNEL + 1);
     channelindex = 0;
-    blip1 = Mix_LoadWAV("wav/1.wav");
-    if (!blip1) ERRCHECK(AUDIO_ERR_SOUND_LOAD);
+    reportedFiles.clear();
+    blip1 = loadSound("wav/1.wav");
     loadtrack(0);
 }
 
@@ -81,9 +107,18 @@ void loadtrack(int n) {
     int rate = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&rate, &format, &channels);
-    if (!decodetrack(path, rate, format, channels, trackSamples)) ERRCHECK(AUDIO_ERR_MUSIC_LOAD);
+    // A track that cannot be used leaves the music silent until the next one.
+    if (!decodetrack(path, rate, format, channels, trackSamples)) {
+        soundFileProblem(path, SDL_GetError(), "music");
+        freeTrack();
+        return;
+    }
     track = Mix_QuickLoad_RAW(trackSamples.data(), (Uint32)trackSamples.size());
-    if (!track) ERRCHECK(AUDIO_ERR_MUSIC_LOAD);
+    if (!track) {
+        soundFileProblem(path, std::string(path) + ": " + Mix_GetError(), "music");
+        freeTrack();
+        return;
+    }
     // Full volume before the first sample, so no buffer of the new track is
     // mixed at the faded level of the old one.
     volume = 1.0f;

@@ -19,8 +19,8 @@ enum AudioResult {
     AUDIO_OK = 0,
     AUDIO_ERR_OUTPUT = 1,       // the audio device could not be opened
     AUDIO_ERR_CHANNELS = 2,     // the mixing channels could not be allocated
-    AUDIO_ERR_SOUND_LOAD = 3,   // the interface sound could not be loaded
-    AUDIO_ERR_MUSIC_LOAD = 4,   // a music track could not be loaded
+    // 3 and 4 were the failures to load the interface sound and a track: a
+    // file that cannot be used now only silences its own sound.
     AUDIO_ERR_MUSIC_PLAY = 5    // a music track could not be started
 };
 

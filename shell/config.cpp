@@ -1,9 +1,14 @@
 #include "shell/config.h"
 
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include "level/readfile.h"
+#include "shell/notice.h"
 
 extern "C" {
 #include <lauxlib.h>
@@ -24,6 +29,55 @@ float C_MUSICVOLUME = 100;
 float C_SOUNDVOLUME = 100;
 
 namespace {
+
+const char* const CONFIG_PATH = "settings/config.txt";
+std::string settingsWhenMissing;
+
+// A settings file is a handful of assignments, a few hundred Lua steps. One
+// still running after this many is stuck (while true do end) and would hold
+// the start, window and quit requests included, for ever; stopping it costs a
+// working file nothing. About a tenth of a second.
+const long CONFIG_STEP_LIMIT = 20000000;
+const int CONFIG_HOOK_EVERY = 1000;
+// And the memory it may take, so that building a huge table fails in the
+// chunk instead of taking the machine down.
+const size_t CONFIG_MEMORY_LIMIT = (size_t)64 << 20;
+
+struct ChunkBudget {
+    long stepsLeft = CONFIG_STEP_LIMIT;
+    bool exceeded = false;
+    size_t memory = 0;
+};
+ChunkBudget budget;
+
+void stepHook(lua_State* L, lua_Debug*) {
+    if (!budget.exceeded) {
+        budget.stepsLeft -= CONFIG_HOOK_EVERY;
+        if (budget.stepsLeft > 0) return;
+        budget.exceeded = true;
+        // From now on every step fails, so that a pcall inside the chunk
+        // cannot catch the stop and go round again.
+        lua_sethook(L, stepHook, LUA_MASKCOUNT, 1);
+    }
+    luaL_error(L, "stopped after %d million steps: an endless loop?", (int)(CONFIG_STEP_LIMIT / 1000000));
+}
+
+void* boundedAlloc(void*, void* ptr, size_t osize, size_t nsize) {
+    if (nsize == 0) {
+        budget.memory -= osize;
+        free(ptr);
+        return nullptr;
+    }
+    if (nsize > osize && budget.memory + (nsize - osize) > CONFIG_MEMORY_LIMIT) return nullptr;
+    void* p = realloc(ptr, nsize);
+    if (p) budget.memory = budget.memory - osize + nsize;
+    return p;
+}
+
+int onPanic(lua_State* L) {
+    fprintf(stderr, "%s: %s\n", CONFIG_PATH, lua_tostring(L, -1));
+    exit(1);
+}
 
 // A global of the chunk as a number: lua_tonumber's reading (0 for anything
 // that is not a number or a numeric string), cut toward zero.
@@ -75,16 +129,44 @@ float globalVolume(lua_State* L, const char* name) {
 
 }  // namespace
 
+void useSettingsWhenMissing(const std::string& path) { settingsWhenMissing = path; }
+
 // The settings file is a Lua chunk: whatever globals it leaves behind are the settings.
 void load_config_vars() {
-    lua_State* L = luaL_newstate();
+    budget = ChunkBudget();
+    lua_State* L = lua_newstate(boundedAlloc, nullptr);
+    if (!L) {
+        fprintf(stderr, "Couldn't load file: %s: no memory for the Lua interpreter\n", CONFIG_PATH);
+        exit(1);
+    }
+    lua_atpanic(L, onPanic);
     luaL_openlibs(L);
-    if (luaL_loadfile(L, "settings/config.txt") != 0) {
+    // Read whole first: only a regular file is run, so a FIFO or a device in
+    // its place is refused rather than waited on.
+    std::string text, why, path = CONFIG_PATH;
+    bool read = readRegularFile(path, text, why);
+    if (!read && errno == ENOENT && !settingsWhenMissing.empty()) {
+        path = settingsWhenMissing;
+        read = readRegularFile(path, text, why);
+    }
+    if (!read) {
+        fprintf(stderr, "Couldn't load file: cannot open %s: %s\n", path.c_str(), why.c_str());
+        exit(1);
+    }
+    if (luaL_loadbuffer(L, text.data(), text.size(), ("@" + path).c_str()) != 0) {
         fprintf(stderr, "Couldn't load file: %s\n", lua_tostring(L, -1));
         exit(1);
     }
-    // A run-time error leaves the globals assigned before it; the rest read as 0/false.
-    lua_pcall(L, 0, LUA_MULTRET, 0);
+    // A run-time error leaves the globals assigned before it, which are used;
+    // the rest read as 0/false. The error names its line, and is said on
+    // screen too: a game started from the menu has no terminal.
+    lua_sethook(L, stepHook, LUA_MASKCOUNT, CONFIG_HOOK_EVERY);
+    if (lua_pcall(L, 0, LUA_MULTRET, 0) != 0) {
+        const char* err = lua_tostring(L, -1);
+        postNotice(std::string(err ? err : "error") +
+                   " (the settings before it are used, the rest count as absent)");
+    }
+    lua_sethook(L, nullptr, 0, 0);
     C_SCREEN_WIDTH = globalInt(L, "screenwidth");
     C_SCREEN_HEIGHT = globalInt(L, "screenheight");
     C_FULLSCREEN = globalBool(L, "fullscreen");

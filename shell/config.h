@@ -1,6 +1,8 @@
 // settings/config.txt: a Lua chunk setting five globals.
 #pragma once
 
+#include <string>
+
 extern int C_SCREEN_WIDTH;
 extern int C_SCREEN_HEIGHT;
 extern bool C_FULLSCREEN;
@@ -15,6 +17,9 @@ extern float C_MUSICVOLUME;
 extern float C_SOUNDVOLUME;
 
 void load_config_vars();
+// A player's folder that cannot be written may have no settings of its own
+// yet: load_config_vars then reads path (the shipped settings) instead.
+void useSettingsWhenMissing(const std::string& path);
 int getscreenwidth();
 int getscreenheight();
 bool getfullscreen();

@@ -4,6 +4,7 @@
 
 namespace {
 std::string line;
+std::string standing;
 int framesLeft = 0;
 // About four seconds of 33 ms frames.
 constexpr int noticeFrames = 120;
@@ -15,7 +16,12 @@ void postNotice(const std::string& text) {
     framesLeft = noticeFrames;
 }
 
-const std::string& currentNotice() { return line; }
+void setStandingNotice(const std::string& text) {
+    if (text != standing) std::fprintf(stderr, "%s\n", text.c_str());
+    standing = text;
+}
+
+const std::string& currentNotice() { return line.empty() ? standing : line; }
 
 void noticeFrameDrawn() {
     if (framesLeft > 0 && --framesLeft == 0) line.clear();
@@ -23,5 +29,6 @@ void noticeFrameDrawn() {
 
 void clearNotice() {
     line.clear();
+    standing.clear();
     framesLeft = 0;
 }

@@ -4,15 +4,22 @@
 #include <cstdio>
 #include <cstring>
 
+#include <unistd.h>
+
 #include <vorbis/vorbisfile.h>
+
+#include "level/readfile.h"
 
 namespace {
 
 // The whole file as 16-bit little-endian samples at its own rate.
 bool readvorbis(const std::string& path, std::vector<Sint16>& pcm, int& rate, int& channels) {
-    FILE* f = std::fopen(path.c_str(), "rb");
+    std::string why;
+    int fd = openRegularFile(path, why);
+    FILE* f = fd < 0 ? nullptr : fdopen(fd, "rb");
     if (!f) {
-        SDL_SetError("Couldn't open %s", path.c_str());
+        if (fd >= 0) close(fd);
+        SDL_SetError("Couldn't open %s: %s", path.c_str(), why.c_str());
         return false;
     }
     OggVorbis_File vf;

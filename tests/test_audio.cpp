@@ -5,13 +5,17 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include <SDL/SDL.h>
 #include <SDL/SDL_mixer.h>
 
 #include "shell/audio.h"
+#include "shell/notice.h"
 #include "test_progress_tmpdir.h"
 #include "tools/audio/oggwrite.h"
 
@@ -57,29 +61,78 @@ static void expectAudioError(const char* what, int code) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << what;
 }
 
-TEST(AudioDeathTest, MissingFilesAndDeviceEndTheGame) {
+TEST(AudioDeathTest, NoAudioDeviceEndsTheGame) {
     GTEST_FLAG_SET(death_test_style, "fast");
     TempWorkDir tmp;
-    writeSounds({0});
-    boost::filesystem::remove("ogg/0.ogg");
-    expectAudioError("missing title track", AUDIO_ERR_MUSIC_LOAD);
-
-    writeSounds({0});
-    writeFile("ogg/0.ogg", "not a sound at all");
-    expectAudioError("unreadable title track", AUDIO_ERR_MUSIC_LOAD);
-
-    writeSounds({0});
-    ASSERT_TRUE(writeOggVorbis("ogg/0.ogg", {}));
-    expectAudioError("title track with no sound", AUDIO_ERR_MUSIC_LOAD);
-
-    writeSounds({0});
-    boost::filesystem::remove("wav/1.wav");
-    expectAudioError("missing interface sound", AUDIO_ERR_SOUND_LOAD);
-
     writeSounds({0});
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     expectAudioError("no audio device", AUDIO_ERR_OUTPUT);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+// A sound file that cannot be used silences only its own sound: the game goes
+// on, says so once (on screen and on standard error), and the next good track
+// plays. A FIFO is refused at once instead of blocking the start.
+TEST(Audio, UnusableFilesPlayOnSilentlyWithOneMessage) {
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;  // run in a folder with good sounds
+        int track;                     // loaded after initsound
+        bool musicPlays, soundLoads;
+        const char* file;  // named by the message
+    };
+    const Case cases[] = {
+        {"missing title track", [] { boost::filesystem::remove("ogg/0.ogg"); }, 1, true, true, "ogg/0.ogg"},
+        {"title track not a sound", [] { writeFile("ogg/0.ogg", "not a sound at all"); }, 1, true, true,
+         "ogg/0.ogg"},
+        {"title track with no sound", [] { ASSERT_TRUE(writeOggVorbis("ogg/0.ogg", {})); }, 1, true, true,
+         "ogg/0.ogg"},
+        {"title track a FIFO",
+         [] {
+             boost::filesystem::remove("ogg/0.ogg");
+             ASSERT_EQ(mkfifo("ogg/0.ogg", 0644), 0);
+         },
+         1, true, true, "ogg/0.ogg"},
+        {"title track a folder", [] { boost::filesystem::remove("ogg/0.ogg"), makeDir("ogg/0.ogg"); }, 1, true,
+         true, "ogg/0.ogg"},
+        {"level track 99", [] {}, 99, false, true, "ogg/99.ogg"},
+        {"level track -1", [] {}, -1, false, true, "ogg/-1.ogg"},
+        {"empty ogg folder", [] { boost::filesystem::remove_all("ogg"), makeDir("ogg"); }, 1, false, true,
+         "ogg/1.ogg"},
+        {"missing interface sound", [] { boost::filesystem::remove("wav/1.wav"); }, 1, true, false,
+         "wav/1.wav"},
+        {"interface sound a FIFO",
+         [] {
+             boost::filesystem::remove("wav/1.wav");
+             ASSERT_EQ(mkfifo("wav/1.wav", 0644), 0);
+         },
+         1, true, false, "wav/1.wav"},
+        {"interface sound not a sound", [] { writeFile("wav/1.wav", "RIFF"); }, 1, true, false, "wav/1.wav"},
+    };
+    for (const Case& c : cases) {
+        TempWorkDir tmp;
+        writeSounds({0, 1});
+        c.spoil();
+        clearNotice();
+        initsound();
+        loadtrack(c.track);
+        EXPECT_EQ(Mix_Playing(MUSIC_CHANNEL) != 0, c.musicPlays) << c.name;
+        const std::string said = currentNotice();
+        EXPECT_NE(said.find(c.file), std::string::npos) << c.name << ": " << said;
+        EXPECT_NE(said.find("playing on without"), std::string::npos) << c.name << ": " << said;
+        // Said once: the same file met again (a level restarted) stays quiet.
+        clearNotice();
+        loadtrack(c.track);
+        loadtrack(0);
+        EXPECT_EQ(currentNotice(), "") << c.name;
+        playsound(0);
+        EXPECT_EQ(playingSoundChannels() == 1, c.soundLoads) << c.name;
+        // A good track after a bad one plays (track 1 is good but where the
+        // whole folder is empty).
+        loadtrack(1);
+        EXPECT_EQ(Mix_Playing(MUSIC_CHANNEL) != 0, boost::filesystem::exists("ogg/1.ogg")) << c.name;
+        releasesound();
+    }
 }
 
 TEST(Audio, TracksSoundsAndVolume) {

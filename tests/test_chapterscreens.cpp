@@ -347,6 +347,15 @@ TEST_F(ChapterScreens, SaveAsIntoAChapterWhoseFirstLevelCannotBeOpened) {
         screenKeyUp(SDLK_ESCAPE);
         EXPECT_EQ(gamestate, GS_PLAY);
         EXPECT_EQ(level.text, "edited");
+        // The level count came back with the chapter: 1 and 2 still step
+        // through the three levels of "home".
+        EXPECT_EQ(episodecount, 3);
+        press(SDLK_1, '1');
+        EXPECT_EQ(curlevel, 1);
+        EXPECT_EQ(level.text, "level 1");
+        press(SDLK_2, '2');
+        EXPECT_EQ(curlevel, 2);
+        EXPECT_EQ(level.text, "level 2");
         titleLeave = false;
     }
 }

@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
 #include "shell/config.h"
+#include "shell/notice.h"
 #include "support/gamefolder.h"
 
 namespace {
@@ -116,14 +123,54 @@ class ConfigLoadFailure : public ::testing::TestWithParam<LoadFailure> {};
 TEST_P(ConfigLoadFailure, PrintsLuaMessageAndExitsWithOne) {
     const LoadFailure& c = GetParam();
     TempGameFolder folder(c.lua ? c.lua : "", false);
-    if (!c.lua) folder.remove("settings/config.txt");
+    if (!c.lua || std::string(c.name) == "fifo" || std::string(c.name) == "folder")
+        folder.remove("settings/config.txt");
+    if (std::string(c.name) == "fifo") ASSERT_EQ(mkfifo(folder.path("settings/config.txt").c_str(), 0644), 0);
+    if (std::string(c.name) == "folder") std::filesystem::create_directories(folder.path("settings/config.txt"));
     ScopedChdir cd(folder.root);
     EXPECT_EXIT(load_config_vars(), ::testing::ExitedWithCode(1), c.message);
+}
+
+// A settings file that runs too long (an endless loop, even one that catches
+// its own stop) or takes too much memory is stopped with a message that says
+// so; a run-time error is reported with its line. Either way the settings
+// assigned before are used, and the start goes on.
+TEST(ConfigBounds, RunawayAndFaultyChunksAreStoppedAndSaid) {
+    struct Case {
+        const char* name;
+        const char* lua;
+        const char* said;
+    } cases[] = {
+        {"endless loop", "screenwidth = 800\nwhile true do end\nscreenheight = 600", "stopped after 20 million steps"},
+        {"endless loop catching its stop",
+         "screenwidth = 800\nwhile true do pcall(function() while true do end end) end", "stopped after"},
+        {"endless recursion caught",
+         "screenwidth = 800\nlocal function f() pcall(f) f() end\nwhile true do pcall(f) end", "stopped after"},
+        {"huge table", "screenwidth = 800\nlocal t = {}\nfor i = 1, 1e9 do t[i] = i end", "not enough memory"},
+        {"run-time error", "screenwidth = 800\nlocal t = nil\nt.x = 1\nscreenheight = 600",
+         "settings/config.txt:3: attempt to index"},
+    };
+    for (const Case& c : cases) {
+        TempGameFolder folder(c.lua, false);
+        ScopedChdir cd(folder.root);
+        clearNotice();
+        testing::internal::CaptureStderr();
+        load_config_vars();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(C_SCREEN_WIDTH, 800) << c.name;
+        EXPECT_EQ(C_SCREEN_HEIGHT, 0) << c.name;
+        EXPECT_NE(currentNotice().find(c.said), std::string::npos) << c.name << ": " << currentNotice();
+        EXPECT_NE(err.find(c.said), std::string::npos) << c.name << ": " << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.name << ": " << err;
+    }
 }
 
 const LoadFailure kFailures[] = {
     {"missing_file", nullptr, "^Couldn't load file: cannot open settings/config.txt"},
     {"syntax_error", "screenwidth = = 3", "^Couldn't load file: settings/config.txt:1: "},
+    // Only a regular file is read: a FIFO is refused at once, never waited on.
+    {"fifo", "", "^Couldn't load file: cannot open settings/config.txt: is a pipe \\(FIFO\\), not a regular file"},
+    {"folder", "", "^Couldn't load file: cannot open settings/config.txt: is a directory"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConfigLoadFailure, ::testing::ValuesIn(kFailures),

@@ -570,6 +570,16 @@ TEST_F(EditorKeys, BeingCaughtDuringATrialKeepsUnsavedEdits) {
     mover.x = level.player.x + 0.5f;
     mover.y = level.player.y;
     const float startX = mover.x;
+    // Edited colours and background come back with the rest.
+    const float background[4] = {0.3f, 0.1f, 0.6f, 1};
+    const float outline[4] = {0.9f, 0.8f, 0.1f, 1};
+    for (int i = 0; i < 4; ++i) {
+        level.colours.background[i] = background[i];
+        level.colours.outline[i] = outline[i];
+        level.colours.visitedEven[i] = outline[i] / 2;
+    }
+    level.colours.edgeTransparency = !level.colours.edgeTransparency;
+    const ColourScheme edited = level.colours;
 
     release(SDLK_TAB);  // try it
     ASSERT_FALSE(editmode);
@@ -579,6 +589,15 @@ TEST_F(EditorKeys, BeingCaughtDuringATrialKeepsUnsavedEdits) {
     EXPECT_EQ(level.entityData.entities[level.player.room].type, 2);
     EXPECT_EQ(level.entityData.entities[level.player.room].x, startX);
     EXPECT_EQ(level.params.objectiveArg, 500);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(level.colours.background[i], edited.background[i]) << i;
+        EXPECT_EQ(level.colours.outline[i], edited.outline[i]) << i;
+        EXPECT_EQ(level.colours.visitedEven[i], edited.visitedEven[i]) << i;
+    }
+    EXPECT_EQ(level.colours.edgeTransparency, edited.edgeTransparency);
+    GLfloat clear[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(clear[i], background[i], 1e-6) << "the edited background is drawn";
     EXPECT_TRUE(editmode);  // back in the editor, as after any restart
     EXPECT_EQ(gamestate, GS_PLAY);
     EXPECT_EQ(folder.folder.readFile("custom/one/0.dat"), before);

@@ -3,7 +3,9 @@
 // through links), a settings folder that is missing or read-only, a level file
 // removed from the middle of a chapter, and a chapter folder renamed away under
 // the title screen.
+#include <algorithm>
 #include <csignal>
+#include <ctime>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -15,6 +17,8 @@
 
 #include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -22,6 +26,7 @@
 
 #include "faultfs.h"
 #include "level/readwrite.h"
+#include "level/safefile.h"
 #include "progress/filesys.h"
 #include "progress/savegame.h"
 #include "progress/title.h"
@@ -108,13 +113,16 @@ protected:
     }
     virtual ~KindFolder() = default;
     virtual const SaveKind& kind() const = 0;
-    // The bytes of both versions, each written once in a scratch copy.
+    // The bytes of both versions, each written once in a scratch copy. The
+    // file is then removed: a save of progress keeps every flag already on
+    // disk, so version 0 could not follow version 1.
     std::vector<std::string> versions() {
         std::vector<std::string> out;
         for (int v = 0; v < 2; ++v) {
             kind().write(v);
             out.push_back(readAll(kind().path));
         }
+        fs::remove(kind().path);
         return out;
     }
     // Temporary files left beside the saved file.
@@ -193,6 +201,57 @@ TEST_P(SaveFaults, KillDuringASaveLeavesOneWholeVersion) {
     }
 }
 
+// Killed saves leave their temporary files; the next start removes them (the
+// game sweeps its folders with removeStaleTemporaries), and nothing else: not
+// the saved file, not a temporary file a live writer holds, not one made a
+// moment ago, not a name of another pattern.
+TEST_P(SaveFaults, StaleTemporariesOfKilledSavesAreRemoved) {
+    GetParam().write(0);
+    const std::string dir = fs::path(GetParam().path).parent_path().string();
+    for (int round = 0; round < 60 && strays().size() < 2; ++round) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 1;; ++i) GetParam().write(i % 2);
+        }
+        usleep(30000 + (round * 7919) % 90000);  // past the first save's set-up
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+    }
+    ASSERT_FALSE(strays().empty()) << "no kill landed in a save";
+    const std::string saved = readAll(GetParam().path);
+    // Old enough to be stale.
+    const struct timespec old[2] = {{time(nullptr) - 60, 0}, {time(nullptr) - 60, 0}};
+    for (const std::string& name : strays())
+        ASSERT_EQ(utimensat(AT_FDCWD, (dir + "/" + name).c_str(), old, 0), 0) << name;
+    const size_t killed = strays().size();
+
+    // What must stay: a temporary file a writer still holds, a fresh one, and
+    // names that only look alike.
+    const std::string held = dir + "/held.dat.tmp-Held00", fresh = dir + "/fresh.dat.tmp-Fresh0";
+    std::vector<std::string> others = {dir + "/notes.tmp-12345", dir + "/notes.tmp-1234567",
+                                       dir + "/notes.tmp-12_456", dir + "/dir.tmp-Dir000"};
+    for (const std::string& f : {held, fresh, others[0], others[1], others[2]}) std::ofstream(f) << "x";
+    fs::create_directories(others[3]);
+    for (const std::string& f : {held, others[0], others[1], others[2], others[3]})
+        ASSERT_EQ(utimensat(AT_FDCWD, f.c_str(), old, 0), 0) << f;
+    int holder = open(held.c_str(), O_RDONLY);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+
+    EXPECT_EQ(removeStaleTemporaries(dir), (int)killed);
+    close(holder);
+    std::vector<std::string> left = strays();
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> want;
+    for (const std::string& f : {held, fresh, others[0], others[1], others[2], others[3]})
+        want.push_back(fs::path(f).filename().string());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(left, want);
+    EXPECT_EQ(readAll(GetParam().path), saved);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, SaveFaults, ::testing::ValuesIn(KINDS),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -252,6 +311,16 @@ const Protection PROTECTIONS[] = {
          EXPECT_EQ(st.st_mode & 07777, 0640u);
          EXPECT_EQ(st.st_uid, faultfs::NOBODY);
          EXPECT_EQ(st.st_gid, faultfs::NOGROUP);
+     }},
+    // The set-group-id and sticky bits too, not only the permission bits.
+    {"special_mode_bits_are_kept", true, nullptr,
+     [](const std::string& path) { chmod(path.c_str(), 03750); },
+     [](const std::string& path, const std::vector<std::string>& v, const std::string& said) {
+         EXPECT_EQ(said, "");
+         EXPECT_EQ(versionAt(path, v), "version 1");
+         struct stat st;
+         ASSERT_EQ(stat(path.c_str(), &st), 0);
+         EXPECT_EQ(st.st_mode & 07777, 03750u);
      }},
     {"chain_of_links_is_followed", false, nullptr,
      [](const std::string& path) {

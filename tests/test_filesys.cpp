@@ -35,7 +35,11 @@ TEST(GetEpisodeData, CountsLevelFilesAndSortsChapters) {
     makeDir("chapters/Zeta");
     makeDir("chapters/alpha");
     makeDir("chapters/Beta");
+    // Hidden folders are no chapters, in either list (a file manager's
+    // .thumbnails would otherwise be chapter 1).
     makeDir("chapters/.hidden");
+    makeDir("chapters/.thumbnails/normal");
+    makeDir("custom/.git");
     writeFile("chapters/notachapter.dat", "x");
     for (const char* f : {"0.dat", "1.dat", "._0.dat", "notes.txt", ".dat", "2.DAT", "3.dat.bak"})
         writeFile(std::string("chapters/alpha/") + f, "x");
@@ -46,11 +50,11 @@ TEST(GetEpisodeData, CountsLevelFilesAndSortsChapters) {
     for (int i = 0; i < 3; ++i) writeFile("custom/mine/" + std::to_string(i) + ".dat", "x");
 
     getEpisodeData();
-    EXPECT_EQ(names(episodeList), (std::vector<std::string>{".hidden", "alpha", "Beta", "Zeta"}));
+    EXPECT_EQ(names(episodeList), (std::vector<std::string>{"alpha", "Beta", "Zeta"}));
     struct Want {
         size_t index;
         int levels;
-    } want[] = {{0, 0}, {1, 3}, {2, 0}, {3, 1}};
+    } want[] = {{0, 3}, {1, 0}, {2, 1}};
     for (const Want& w : want) EXPECT_EQ(episodeList[w.index].levelCount, w.levels) << w.index;
     ASSERT_EQ(customEpisodeList.size(), 1u);
     EXPECT_EQ(customEpisodeList[0].name, "mine");

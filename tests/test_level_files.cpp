@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <boost/archive/basic_archive.hpp>
 #include <gtest/gtest.h>
@@ -302,10 +303,18 @@ TEST(LevelFiles, BadFilesAreRefusedAndTheLevelStaysAsItWas) {
 TEST(LevelFiles, MissingFilesAndDirectoriesAreRefused) {
     TempGameFolder dir(configText(), false);
     const std::string missing = dir.path("none.dat"), folder = dir.path("custom");
+    // Neither a FIFO (which would block the level start for ever) nor a
+    // device is read, also when reached through a link.
+    const std::string fifo = dir.path("fifo.dat"), linked = dir.path("linked.dat");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    ASSERT_EQ(symlink(fifo.c_str(), linked.c_str()), 0);
     struct Case {
         std::string path, fault;
     } cases[] = {{missing, "cannot open: No such file or directory"},
-                 {folder, "cannot open: is a directory"}};
+                 {folder, "cannot open: is a directory"},
+                 {fifo, "cannot open: is a pipe (FIFO), not a regular file"},
+                 {linked, "cannot open: is a pipe (FIFO), not a regular file"},
+                 {"/dev/zero", "cannot open: is a device, not a regular file"}};
     for (const Case& c : cases) {
         LevelState l = storedLevel(1);
         EXPECT_THROW(
@@ -323,6 +332,25 @@ TEST(LevelFiles, MissingFilesAndDirectoriesAreRefused) {
     ToolRun run = runLevelTool({"check", missing, folder});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, missing + ": " + cases[0].fault + "\n" + folder + ": " + cases[1].fault + "\n");
+}
+
+// The game plays a level whose track it does not ship without music; check
+// says so, since the editor and hand-made files can name any number.
+TEST(LevelFiles, CheckReportsMusicOutsideTheShippedTracks) {
+    TempGameFolder dir(configText(), false);
+    for (int music : {0, 1, 37, 38, 99, -1}) {
+        LevelState l = storedLevel(1);
+        l.params.music = music;
+        const std::string path = dir.path("m.dat");
+        writelevel(path.c_str(), l);
+        ToolRun run = runLevelTool({"check", path});
+        const bool shipped = music >= 0 && music <= 37;
+        EXPECT_EQ(run.status, shipped ? 0 : 1) << music;
+        EXPECT_EQ(run.err, shipped ? "" : path + ": music track " + std::to_string(music) +
+                                              " is not one of the shipped tracks (0 to 37)\n")
+            << music;
+        EXPECT_NE(run.out.find(path + ": "), std::string::npos) << music;
+    }
 }
 
 TEST(LevelFiles, RulesRealFilesRelyOnStayAccepted) {

@@ -20,7 +20,7 @@ namespace {
 
 const std::string Root = LUMENFOLD_BUILD_DIR "/package/root";
 const std::string Share = Root + "/usr/share/lumenfold";
-const std::string Game = Root + "/usr/bin/lumenfold";
+const std::string Game = Root + "/usr/games/lumenfold";
 
 std::string readAll(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -65,8 +65,7 @@ protected:
             bool done = GameProcess::waitFor(won, 8);
             game.keyUp("Up");
             if (done) {
-                // A quit request during the fade to the next level is lost
-                // with the keys: wait until the fade is over.
+                // Let the fade to the next level end first.
                 GameProcess::waitFor([] { return false; }, 2.5);
                 return true;
             }
@@ -135,6 +134,71 @@ TEST_F(InstalledPackage, AnUnwritableHomeStillPlaysWithoutSaving) {
     EXPECT_EQ(game.waitExit(), 0) << game.err();
     EXPECT_NE(game.err().find("cannot create " + home), std::string::npos) << game.err();
     EXPECT_NE(game.err().find("without saving"), std::string::npos) << game.err();
+}
+
+// A player's folder with a file named custom (custom/ cannot be made): the
+// game still plays in it, with the player's own settings and progress, writes
+// nothing, and says why on the screen, not only on standard error.
+TEST_F(InstalledPackage, AFolderThatCannotBeWrittenIsStillThePlayers) {
+    const std::string home = scratch.path("home");
+    const std::string player = home + "/.local/share/lumenfold";
+    fs::create_directories(player + "/settings");
+    // The player's own settings, told apart from the shipped ones by what
+    // they say when they run.
+    scratch.writeFile("home/.local/share/lumenfold/settings/config.txt", configText() + "error('mine')\n");
+    scratch.writeFile("home/.local/share/lumenfold/custom", "not a folder\n");
+    // Progress: a run in another home finishes level 0 of the first chapter;
+    // its save file is the player's.
+    {
+        GameProcess game(scratch, Game);
+        const std::string home1 = scratch.path("home1");
+        fs::create_directories(home1);
+        ASSERT_TRUE(game.start(env(home1)));
+        ASSERT_TRUE(winFirstLevel(game, [&] { return fs::exists(home1 + "/.local/share/lumenfold/settings/savedata.bin"); }))
+            << game.err();
+        game.terminate();
+        EXPECT_EQ(game.waitExit(), 0) << game.err();
+        fs::copy_file(home1 + "/.local/share/lumenfold/settings/savedata.bin", player + "/settings/savedata.bin");
+    }
+    // The links to the shipped folders, as an earlier start made them.
+    for (const char* name : {"chapters", "ogg", "wav"})
+        fs::create_symlink(Share + "/" + name, player + "/" + name);
+    const auto before = snapshot(player);
+
+    GameProcess game(scratch, Game);
+    ASSERT_TRUE(game.start(env(home)));
+    ASSERT_TRUE(game.waitForWindow()) << game.err();
+    EXPECT_NE(game.err().find("settings/config.txt:6: mine"), std::string::npos) << "the player's settings";
+    // The reason, on stderr and standing at the foot of the title screen.
+    EXPECT_NE(game.err().find("progress is not saved: cannot create " + player + "/custom"), std::string::npos)
+        << game.err();
+    ASSERT_TRUE(toFirstLevelList(game, false));
+    EXPECT_FALSE(near(at(game, rowBoxX(0.09f), rowBoxY(1)), grey(0))) << "the player's progress: level 1 open";
+    bool noticeShown = false;
+    Screenshot shot = game.screenshot();
+    for (int y = game.geometry.y + game.geometry.height - 60; y < game.geometry.y + game.geometry.height; ++y)
+        for (int x = game.geometry.x; x < game.geometry.x + game.geometry.width; ++x) {
+            ScreenColour c = shot.at(x, y);
+            if (c.r > 200 && c.g > 170 && c.b < 160) noticeShown = true;
+        }
+    EXPECT_TRUE(noticeShown) << "the reason is drawn on the title screen";
+    game.terminate();
+    EXPECT_EQ(game.waitExit(), 0) << game.err();
+    EXPECT_TRUE(snapshot(player) == before) << "the player's folder was written";
+}
+
+// The installed binary copied anywhere without its share folder refuses to
+// start and names the folder it misses; it never falls back to the tree it
+// was built in.
+TEST_F(InstalledPackage, TheBinaryCopiedAloneRefusesToStart) {
+    fs::create_directories(scratch.path("alone"));
+    fs::copy_file(Game, scratch.path("alone/lumenfold"));
+    GameProcess game(scratch, scratch.path("alone/lumenfold"));
+    ASSERT_TRUE(game.start(env(scratch.path("home"))));
+    EXPECT_EQ(game.waitExit(30), 1);
+    EXPECT_NE(game.err().find("shared folder " + scratch.path("alone") + "/../share/lumenfold"), std::string::npos)
+        << game.err();
+    EXPECT_FALSE(fs::exists(scratch.path("home")));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/playerfolder.h"
+#include "faultfs.h"
 #include "support/gamefolder.h"
 
 namespace fs = std::filesystem;
@@ -83,6 +84,58 @@ TEST_F(PlayerFolder, AFolderThatCannotBeMadeIsReported) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(preparePlayerFolder(player, share, true));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot create " + tmp.path("home/.local")), std::string::npos);
+}
+
+// A folder the game may not write in everywhere is still the player's: it is
+// used (its settings, progress and chapters read), and the reason nothing may
+// be written is given.
+TEST_F(PlayerFolder, AFileNamedCustomLeavesTheRestInUse) {
+    tmp.writeFile("home/.local/share/lumenfold/settings/savedata.bin", "progress");
+    tmp.writeFile("home/.local/share/lumenfold/custom", "a file\n");
+    testing::internal::CaptureStderr();
+    PreparedFolder got = preparePlayerFolder(player, share, true);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(got.usable);
+    EXPECT_FALSE(got);
+    EXPECT_EQ(got.problem.rfind("cannot create " + player + "/custom: ", 0), 0u) << got.problem;
+    EXPECT_NE(said.find(got.problem), std::string::npos) << said;
+    EXPECT_EQ(tmp.readFile("home/.local/share/lumenfold/custom"), "a file\n");
+    EXPECT_EQ(tmp.readFile("home/.local/share/lumenfold/settings/savedata.bin"), "progress");
+    // What can still be made to play is made.
+    EXPECT_TRUE(fs::is_symlink(player + "/chapters"));
+}
+
+TEST_F(PlayerFolder, AFolderThatCannotBeWrittenIsReadAsItIs) {
+    tmp.writeFile("home/.local/share/lumenfold/settings/config.txt", "screenwidth = 800\n");
+    fs::create_directories(player + "/custom/mine");
+    for (const char* name : {"chapters", "ogg", "wav"}) fs::create_symlink(share + "/" + name, player + "/" + name);
+    const auto before = faultfs::snapshot(player);
+    PreparedFolder got;
+    testing::internal::CaptureStderr();
+    {
+        ScopedChdir in(tmp.root);  // made readable to the unprivileged user
+        faultfs::ReadOnlyTree readOnly(tmp.path("home"));
+        got = preparePlayerFolder(player, share, true);
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(got.usable);
+    EXPECT_EQ(got.problem.rfind("cannot write in " + player, 0), 0u) << got.problem;
+    EXPECT_EQ(faultfs::snapshot(player), before) << "nothing is written";
+}
+
+// A settings file that is a link to nowhere is the player's: it is left as it
+// is, and the default is never written through it.
+TEST_F(PlayerFolder, ADanglingSettingsLinkIsLeftAlone) {
+    fs::create_directories(player + "/settings");
+    const std::string target = tmp.path("elsewhere/config.txt");
+    fs::create_symlink(target, player + "/settings/config.txt");
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(preparePlayerFolder(player, share, true));
+    testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(fs::is_symlink(player + "/settings/config.txt"));
+    EXPECT_EQ(fs::read_symlink(player + "/settings/config.txt"), fs::path(target));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(target)));
+    EXPECT_FALSE(fs::exists(tmp.path("elsewhere")));
 }
 
 TEST(PlayerFolderPath, FollowsTheBaseDirectoryRules) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "level/readwrite.h"
+#include "progress/savegame.h"
 #include "support/e2e.h"
 #include "support/gamefolder.h"
 #include "support/menuwalk.h"
@@ -98,15 +99,103 @@ TEST(ProgressEndToEnd, PlayAShippedChapterThroughToItsEnd) {
     EXPECT_EQ(game.err(), "");
 }
 
-TEST(ProgressEndToEnd, MissingTitleMusicEndsTheGame) {
+// A music file the game cannot use costs only its music: without the title
+// music, and with a custom level naming track 99, the game plays on silently,
+// saying once which file it missed.
+TEST(ProgressEndToEnd, MissingMusicPlaysOnSilently) {
     TempGameFolder folder(configText(W, H));
     folder.remove("ogg/0.ogg");
+    folder.addChapter("mine", true);
+    writelevel(folder.path("custom/mine/0.dat").c_str(), timedLevel("first", 99, 100000));
     GameProcess game(folder);
     ASSERT_TRUE(game.start());
-    EXPECT_EQ(game.waitExit(), 255);
-    const std::string prefix = "FMOD error! (4) ";
-    EXPECT_EQ(game.out().substr(0, prefix.size()), prefix) << game.out();
-    EXPECT_NE(game.out().find("ogg/0.ogg"), std::string::npos) << game.out();
+    ASSERT_TRUE(toFirstLevelList(game, true)) << game.err();
+    game.key("Return");
+    ASSERT_TRUE(waitColour(game, -0.89f, 0.88f, grey(255))) << "prelude \"first\"" << game.err();
+    EXPECT_TRUE(game.running());
+    for (const char* file : {"ogg/0.ogg", "ogg/99.ogg"}) {
+        const std::string err = game.err();
+        size_t at = err.find(file);
+        EXPECT_NE(at, std::string::npos) << err;
+        EXPECT_EQ(err.find(file, at + 1), std::string::npos) << "said once: " << err;
+    }
+    game.terminate();
+    EXPECT_EQ(game.waitExit(), 0) << game.err();
+    EXPECT_EQ(game.out(), "");
+}
+
+// The flags of settings/savedata.bin written by a game running in folder.
+void writeProgress(const TempGameFolder& folder, std::initializer_list<std::pair<int, int>> done) {
+    ScopedChdir in(folder.root);
+    savedata = SaveData();
+    for (auto [c, l] : done) savedata.completed[c][l] = true;
+    savesavedata();
+}
+
+// Two copies of the game on one player's folder: A finishes a level, then B,
+// which read the progress before A saved, finishes another. B's save keeps
+// A's flag: a completed level is never cleared by another copy.
+TEST(ProgressEndToEnd, TwoCopiesOnOneFolderKeepEachOthersProgress) {
+    TempGameFolder folder(configText(W, H));
+    folder.addChapter("alpha");
+    folder.addChapter("beta");
+    for (const char* f : {"chapters/alpha/0.dat", "chapters/alpha/1.dat", "chapters/beta/0.dat"})
+        writelevel(folder.path(f).c_str(), timedLevel("first", 1, 20));
+    // Level 1 of alpha and level 0 of beta (after the last of the first
+    // chapter, 8) are open, neither done.
+    writeProgress(folder, {{0, 0}, {0, 8}});
+    auto done = [&](int c, int l) {
+        std::string flags = saveFlags(folder);
+        return flags.size() == 119 && flags[c * 17 + l] == 1;
+    };
+
+    // Both start, and read the progress, before either finishes a level.
+    GameProcess a(folder), b(folder);
+    ASSERT_TRUE(a.start());
+    ASSERT_TRUE(toFirstLevelList(a, false)) << a.err();
+    ASSERT_TRUE(b.start());
+    ASSERT_TRUE(toFirstLevelList(b, false)) << b.err();
+
+    // A: level 1 of alpha.
+    a.key("Down");
+    a.key("Return");
+    ASSERT_TRUE(waitColour(a, -0.89f, 0.88f, grey(255))) << "A's prelude";
+    a.key("space");
+    ASSERT_TRUE(GameProcess::waitFor([&] { return done(0, 1); })) << a.err();
+
+    // B: level 0 of beta.
+    b.key("Escape");
+    ASSERT_TRUE(waitColour(b, rowBoxX(-0.92f), rowBoxY(0), grey(77))) << "B's chapter list";
+    b.key("Down");
+    b.key("Right");
+    ASSERT_TRUE(waitColour(b, rowBoxX(0.09f), rowBoxY(0), grey(77))) << "B's level list of beta";
+    b.key("Return");
+    ASSERT_TRUE(waitColour(b, -0.89f, 0.88f, grey(255))) << "B's prelude";
+    b.key("space");
+    ASSERT_TRUE(GameProcess::waitFor([&] { return done(1, 0); })) << b.err();
+
+    for (auto [c, l] : {std::pair{0, 0}, {0, 8}, {0, 1}, {1, 0}}) EXPECT_TRUE(done(c, l)) << c << " " << l;
+    for (GameProcess* g : {&a, &b}) {
+        g->terminate();
+        EXPECT_EQ(g->waitExit(), 0) << g->err();
+    }
+}
+
+// A quit request (SIGTERM, as the window's close) that arrives while the
+// screen fades to a level is kept and acted on when the fade ends; the keys
+// pressed meanwhile are still lost.
+TEST(ProgressEndToEnd, AQuitRequestDuringAFadeIsKept) {
+    TempGameFolder folder(configText(W, H));
+    folder.addChapter("alpha");
+    writelevel(folder.path("chapters/alpha/0.dat").c_str(), timedLevel("first", 1, 100000));
+    GameProcess game(folder);
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(toFirstLevelList(game, false)) << game.err();
+    game.key("Return");
+    GameProcess::waitFor([] { return false; }, 0.3);  // into the fade of about a second
+    game.key("Escape");  // lost with the fade
+    game.terminate();
+    EXPECT_EQ(game.waitExit(20), 0) << "the quit request was lost: " << game.err();
 }
 
 }  // namespace

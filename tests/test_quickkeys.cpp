@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/lifecycle.h"
+#include "level/entitytypes.h"
 #include "progress/titlestate.h"
 #include "shell/playstate.h"
 #include "support/scripted.h"
@@ -68,6 +69,36 @@ TEST_F(QuickKeys, PStopsEverythingUntilPressedAgain) {
     tap(SDLK_p);
     play.hold(KeyUp, 5);
     EXPECT_NE(level.player.x, before.x);
+}
+
+// Pause stops everything, not only the player: on a survival level with a
+// follower in the player's own room, nothing moves, counts down, catches or
+// wins while paused; unpaused, the follower catches at once.
+TEST_F(QuickKeys, PauseStopsTheTimerAndAFollowerInThePlayersRoom) {
+    LevelState l = makeLevel({0});
+    l.params.timer = true;
+    l.params.objectiveArg = 40;
+    l.player.scale = 0.2f;
+    placeEntity(l, 0, Mover, 0.05f, 0.3f, 0.0f);
+    l.text = "hold on";
+    folder.writeLevel("still", 0, l);
+    ASSERT_TRUE(play.startChapter("still", 1, 0));
+    play.continueInterlude();
+    ASSERT_EQ(gamestate, GS_PLAY);
+    tap(SDLK_p);
+    ASSERT_TRUE(paused);
+    const Entity follower = level.entityData.entities[0];
+    const int timeLeft = level.params.objectiveArg;
+    play.hold(KeyUp, 120);
+    EXPECT_EQ(play.finishes(), 0) << "won while paused";
+    EXPECT_EQ(play.restarts(), 0) << "caught while paused";
+    EXPECT_EQ(level.params.objectiveArg, timeLeft) << "the timer ran while paused";
+    EXPECT_EQ(level.entityData.entities[0].x, follower.x);
+    EXPECT_EQ(level.entityData.entities[0].y, follower.y);
+    EXPECT_EQ(level.entityData.entities[0].angle, follower.angle);
+    tap(SDLK_p);
+    play.wait(30);
+    EXPECT_EQ(play.restarts() + play.finishes(), 1) << "unpaused, the level goes on";
 }
 
 TEST_F(QuickKeys, TShowsTheTextAndSpaceGoesBackWithNothingReset) {

@@ -1,7 +1,12 @@
 // Save data: which chapters and levels open up, the file layout, damaged and
 // unreadable files.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <thread>
 
 #include <algorithm>
 #include <string>
@@ -215,6 +220,108 @@ TEST(SaveFile, EveryDamagedCopyIsKeptUnderItsOwnName) {
     }
     for (int i = 0; i < 3; ++i) EXPECT_EQ(readFile(kept[i]), "damaged save " + std::to_string(i));
     EXPECT_EQ(readFile("settings/savedata.bin.damaged.1"), "kept by the player");
+}
+
+// With only savedata.bin.damaged there, the next damaged file goes to the
+// first free name after it, .damaged.1, and the message names that.
+TEST(SaveFile, NextDamagedCopyAfterTheFirstIsNumberedOne) {
+    TempWorkDir tmp;
+    makeDir("settings");
+    writeFile("settings/savedata.bin.damaged", "an earlier one");
+    writeFile("settings/savedata.bin", "damaged again");
+    testing::internal::CaptureStderr();
+    loadsavedata();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("kept as settings/savedata.bin.damaged.1,"), std::string::npos) << err;
+    EXPECT_EQ(readFile("settings/savedata.bin.damaged.1"), "damaged again");
+    EXPECT_EQ(readFile("settings/savedata.bin.damaged"), "an earlier one");
+    EXPECT_FALSE(fileExists("settings/savedata.bin"));
+}
+
+// Two copies of the game on one folder: each save merges with the file on
+// disk, so a flag another copy saved after this one started is never cleared.
+TEST(SaveFile, SavingKeepsWhatAnotherCopySaved) {
+    TempWorkDir tmp;
+    makeDir("settings");
+    clearProgress();
+    savedata.completed[0][0] = true;
+    savesavedata();
+    loadsavedata();  // this copy starts: (0, 0) done
+
+    // Another copy finishes (1, 0) and saves.
+    const SaveData mine = savedata;
+    savedata.completed[1][0] = true;
+    savesavedata();
+    savedata = mine;
+
+    // This copy, which never saw (1, 0), finishes (0, 1).
+    savedata.completed[0][1] = true;
+    savesavedata();
+    EXPECT_TRUE(savedata.completed[1][0]) << "the other copy's progress is taken in";
+    EXPECT_TRUE(savedata.canplay[1][1]);
+    clearProgress();
+    loadsavedata();
+    for (Cell c : {Cell{0, 0}, Cell{0, 1}, Cell{1, 0}}) EXPECT_TRUE(savedata.completed[c.c][c.l]) << c.c << c.l;
+    EXPECT_FALSE(savedata.completed[0][2]);
+
+    // A damaged file met at the save is set aside as at start-up, and the
+    // save then holds this copy's flags.
+    writeFile("settings/savedata.bin", "garbage");
+    testing::internal::CaptureStderr();
+    savesavedata();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("kept as settings/savedata.bin.damaged"), std::string::npos) << err;
+    EXPECT_EQ(readFile("settings/savedata.bin.damaged"), "garbage");
+    clearProgress();
+    loadsavedata();
+    EXPECT_TRUE(savedata.completed[0][1]);
+}
+
+// The merge runs under a lock on the settings folder. A lock another process
+// keeps for ever is waited for a few seconds, said, and the save goes on.
+TEST(SaveFile, SavingWaitsForTheLockButNeverHangs) {
+    TempWorkDir tmp;
+    makeDir("settings");
+    clearProgress();
+    savedata.completed[3][0] = true;
+    savesavedata();
+    const std::string theirs = readFile("settings/savedata.bin");
+    boost::filesystem::remove("settings/savedata.bin");
+    clearProgress();
+
+    // Another copy holds the lock while it saves (3, 0): our save waits for
+    // it and then keeps its flag.
+    int held = open("settings", O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    std::thread other([&] {
+        usleep(300000);
+        writeFile("settings/savedata.bin", theirs);
+        close(held);
+    });
+    savedata.completed[2][0] = true;
+    testing::internal::CaptureStderr();
+    savesavedata();
+    std::string err = testing::internal::GetCapturedStderr();
+    other.join();
+    EXPECT_EQ(err, "");
+    clearProgress();
+    loadsavedata();
+    EXPECT_TRUE(savedata.completed[2][0]);
+    EXPECT_TRUE(savedata.completed[3][0]) << "saved before the other copy let go";
+
+    // A lock that is never let go.
+    held = open("settings", O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    savedata.completed[2][1] = true;
+    testing::internal::CaptureStderr();
+    savesavedata();
+    err = testing::internal::GetCapturedStderr();
+    close(held);
+    EXPECT_NE(err.find("another process holds it"), std::string::npos) << err;
+    clearProgress();
+    loadsavedata();
+    EXPECT_TRUE(savedata.completed[2][1]) << "saved without the lock";
 }
 
 // Progress on disk that the player may not read: a file owned by the

@@ -1,7 +1,12 @@
 // The real game binary in a temporary game folder, on its own X server.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include "support/e2e.h"
 #include "support/gamefolder.h"
@@ -65,10 +70,11 @@ class GameStartFailure : public ::testing::TestWithParam<StartFailure> {};
 TEST_P(GameStartFailure, PrintsMessageAndExitsWithOne) {
     const StartFailure& c = GetParam();
     TempGameFolder folder(c.config ? c.config : "", false);
-    if (!c.config) folder.remove("settings/config.txt");
+    if (!c.config || std::string(c.name) == "config_fifo") folder.remove("settings/config.txt");
+    if (std::string(c.name) == "config_fifo") ASSERT_EQ(mkfifo(folder.path("settings/config.txt").c_str(), 0644), 0);
     GameProcess game(folder);
     ASSERT_TRUE(game.start());
-    EXPECT_EQ(game.waitExit(), 1);
+    EXPECT_EQ(game.waitExit(30), 1);
     EXPECT_EQ(game.err().rfind(c.stderrStart, 0), 0u) << game.err();
 }
 
@@ -76,8 +82,93 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GameStartFailure,
     ::testing::Values(
         StartFailure{"missing_config", nullptr, "Couldn't load file: cannot open settings/config.txt"},
-        StartFailure{"config_syntax_error", "screenwidth = = 1", "Couldn't load file: settings/config.txt:1:"}),
+        StartFailure{"config_syntax_error", "screenwidth = = 1", "Couldn't load file: settings/config.txt:1:"},
+        // Replaced by a FIFO below: refused at once instead of waited on.
+        StartFailure{"config_fifo", "fifo",
+                     "Couldn't load file: cannot open settings/config.txt: is a pipe (FIFO), not a regular file"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What the game meets at start that used to stop or hang it: it opens its
+// window, says what it found (naming the file and the line), and a quit
+// request (SIGTERM) ends it normally.
+struct OddStart {
+    const char* name;
+    std::string configTail;                      // Lua after the five settings
+    std::function<void(TempGameFolder&)> arrange;  // then this
+    const char* said;                            // in its standard error
+};
+
+class GameStartsDespite : public ::testing::TestWithParam<OddStart> {};
+
+TEST_P(GameStartsDespite, OpensItsWindowSaysWhyAndQuitsOnSigterm) {
+    const OddStart& c = GetParam();
+    TempGameFolder folder(configText() + c.configTail);
+    if (c.arrange) c.arrange(folder);
+    GameProcess game(folder);
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.waitForWindow(30)) << game.err();
+    EXPECT_EQ(game.geometry.width, 640) << "the settings before the fault are used";
+    EXPECT_TRUE(GameProcess::waitFor([&] { return game.err().find(c.said) != std::string::npos; }, 10))
+        << game.err();
+    game.terminate();
+    EXPECT_EQ(game.waitExit(30), 0) << game.err();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameStartsDespite,
+    ::testing::Values(
+        OddStart{"endless_loop", "while true do end\n", nullptr, "stopped after"},
+        OddStart{"endless_loop_catching_its_stop",
+                 "while true do pcall(function() while true do end end) end\n", nullptr, "stopped after"},
+        OddStart{"runtime_error", "local t = nil\nt.x = 1\n", nullptr, "settings/config.txt:7: attempt to index"},
+        OddStart{"save_file_fifo", "",
+                 [](TempGameFolder& f) { ASSERT_EQ(mkfifo(f.path("settings/savedata.bin").c_str(), 0644), 0); },
+                 "settings/savedata.bin cannot be read (is a pipe (FIFO), not a regular file)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Temporary files of saves killed mid-way (older than a few seconds) are
+// removed on start, in the folders the game writes; nothing else is.
+TEST(GameFolderChoice, StaleTemporariesAreRemovedOnStart) {
+    TempGameFolder folder;
+    folder.addChapter("mine", true);
+    const std::vector<std::string> stale = {"settings/savedata.bin.tmp-a1B2c3", "settings/config.txt.tmp-ZZZZZZ",
+                                            "custom/mine/0.dat.tmp-Q1w2E3"};
+    const std::vector<std::string> kept = {"settings/savedata.bin.tmp-12345", "settings/notes.txt",
+                                           "custom/mine/0.dat.tmp-Fresh1", "chapters/0.dat.tmp-Q1w2E3"};
+    const struct timespec old[2] = {{time(nullptr) - 60, 0}, {time(nullptr) - 60, 0}};
+    for (const std::string& f : stale) {
+        folder.writeFile(f, "half a save");
+        ASSERT_EQ(utimensat(AT_FDCWD, folder.path(f).c_str(), old, 0), 0);
+    }
+    for (const std::string& f : kept) {
+        folder.writeFile(f, "kept");
+        if (f != "custom/mine/0.dat.tmp-Fresh1") ASSERT_EQ(utimensat(AT_FDCWD, folder.path(f).c_str(), old, 0), 0);
+    }
+    GameProcess game(folder);
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.waitForWindow()) << game.err();
+    for (const std::string& f : stale) EXPECT_FALSE(folder.exists(f)) << f;
+    for (const std::string& f : kept) EXPECT_EQ(folder.readFile(f), "kept") << f;
+    game.terminate();
+    EXPECT_EQ(game.waitExit(), 0);
+}
+
+// The binary holds no path of the machine that built it: copied alone, with
+// no game folder beside it and none given, it names the folder it misses and
+// stops, instead of running in the build tree.
+TEST(GameFolderChoice, ABinaryCopiedAloneRefusesToStart) {
+    TempGameFolder folder(configText(), false);
+    std::filesystem::create_directories(folder.path("alone"));
+    folder.copyFile(LUMENFOLD_BUILD_DIR "/lumenfold", "alone/lumenfold");
+    std::filesystem::permissions(folder.path("alone/lumenfold"), std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    GameProcess game(folder, folder.path("alone/lumenfold"));
+    ASSERT_TRUE(game.start({"LUMENFOLD_DATA=", "HOME=" + folder.path("home"), "XDG_DATA_HOME="}));
+    EXPECT_EQ(game.waitExit(30), 1);
+    EXPECT_NE(game.err().find("shared folder " + folder.path("alone") + "/../share/lumenfold"), std::string::npos)
+        << game.err();
+    EXPECT_FALSE(folder.exists("home")) << "nothing is made for a game that cannot start";
+}
 
 TEST(GameFolderChoice, MissingDataFolderIsReportedWithStatusOne) {
     TempGameFolder folder(configText(), false);

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Builds the Debian package of a build tree and checks it without installing
-# it on the system: its contents are listed and checked, the desktop entry and
-# the AppStream metadata validated, and it is unpacked into a scratch root
-# (<build>/package/root) from which the end-to-end test starts the game.
+# it on the system: its contents are listed and checked, lintian finds no error
+# and no warning, no packaged file names a folder of the machine that built it,
+# the desktop entry and the AppStream metadata are validated, and it is
+# unpacked into a scratch root (<build>/package/root) from which the
+# end-to-end test starts the game.
 #
 #   tools/check-package.sh BUILD_DIR
 set -euo pipefail
 BUILD="$(cd "${1:?usage: check-package.sh BUILD_DIR}" && pwd)"
+SOURCE="$(cd "$(dirname "$0")/.." && pwd)"
 OUT="$BUILD/package"
 ROOT="$OUT/root"
 rm -rf "$OUT"
@@ -26,8 +29,10 @@ need() {
     grep -q " \./usr/$1\$" "$OUT/contents.txt" || grep -q " \./usr/$1 ->" "$OUT/contents.txt" ||
         { echo "missing from the package: /usr/$1"; fail=1; }
 }
-need bin/lumenfold
-need bin/lumenfold-level
+need games/lumenfold
+need games/lumenfold-level
+need share/doc/lumenfold/copyright
+need share/doc/lumenfold/changelog.gz
 need share/lumenfold/settings/config.txt
 need share/lumenfold/chapters/1-first-steps/0.dat
 need share/lumenfold/ogg/0.ogg
@@ -46,8 +51,23 @@ for lib in libsdl1.2debian libsdl-mixer1.2 liblua5.1 libboost-serialization libv
     case "$depends" in *"$lib"*) ;; *) echo "the dependencies do not name $lib"; fail=1 ;; esac
 done
 
+echo "== lintian"
+lintian --fail-on error,warning --tag-display-limit 0 "$DEB" || { echo "lintian finds errors or warnings"; fail=1; }
+
 rm -rf "$ROOT"
 dpkg-deb -x "$DEB" "$ROOT"
+dpkg-deb -e "$DEB" "$OUT/control"
+echo "== no path of the build machine"
+# Every packaged file (compressed ones uncompressed) and the control files.
+while IFS= read -r -d '' f; do
+    case "$f" in
+    *.gz) text="$(zcat "$f" | strings -a)" ;;
+    *) text="$(strings -a "$f")" ;;
+    esac
+    for p in "$SOURCE" "$BUILD"; do
+        if grep -qF "$p" <<<"$text"; then echo "${f#"$OUT"/} holds $p"; fail=1; fi
+    done
+done < <(find "$ROOT" "$OUT/control" -type f -print0)
 echo "== desktop entry"
 desktop-file-validate "$ROOT/usr/share/applications/org.lumenfold.Lumenfold.desktop" || fail=1
 echo "== metadata"

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Starts the built game; it finds its data folder (data/) by itself.
+# Starts the built game in the source tree's data folder (data/: settings, the
+# save file, custom chapters), reading the chapters, music and sound this build
+# made (linked into data/ on start).
 set -uo pipefail
 build_dir="${1:-build}"
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -31,7 +33,8 @@ if [ -z "${SDL_AUDIODRIVER:-}" ] && [ ! -e /dev/snd ] && [ -z "${PULSE_SERVER:-}
   export SDL_AUDIODRIVER=dummy
 fi
 
-"$game"
+content="$here/$build_dir/share/lumenfold"
+LUMENFOLD_DATA="$here/data" LUMENFOLD_SHARE="$content" "$game"
 status=$?
 # Failures of SDL, the video mode or OpenGL end the game without a message.
 if [ "$status" -eq 1 ]; then

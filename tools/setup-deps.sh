@@ -11,7 +11,7 @@ PKGS=(
   libvorbis-dev libogg-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick
-  dpkg-dev desktop-file-utils appstream man-db
+  dpkg-dev desktop-file-utils appstream man-db lintian
 )
 missing=()
 for p in "${PKGS[@]}"; do

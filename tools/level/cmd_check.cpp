@@ -5,6 +5,7 @@
 #include "level/levelfile.h"
 #include "level/readwrite.h"
 #include "level/shapes.h"
+#include "level/tracks.h"
 #include "tools/level/tool.h"
 
 std::string objectiveSummary(const LevelParams& p) {
@@ -60,6 +61,14 @@ static int check(const std::vector<std::string>& args) {
         try {
             readlevel(path.c_str(), l);
             printf("%s: %s\n", path.c_str(), levelSummary(l).c_str());
+            // The game plays such a level without music: worth a warning
+            // before it ships.
+            if (!isShippedTrack(l.params.music)) {
+                fflush(stdout);
+                fprintf(stderr, "%s: music track %d is not one of the shipped tracks (0 to %d)\n",
+                        path.c_str(), l.params.music, TRACK_COUNT - 1);
+                status = 1;
+            }
         } catch (const LevelFileError& e) {
             fflush(stdout);
             fprintf(stderr, "%s\n", e.what());

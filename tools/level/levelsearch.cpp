@@ -9,6 +9,7 @@
 #include "level/entitytypes.h"
 #include "level/scales.h"
 #include "level/shapes.h"
+#include "level/tracks.h"
 
 namespace {
 
@@ -234,7 +235,9 @@ std::vector<std::string> checkLevel(const LevelState& l, std::string* summary) {
     if (l.text.empty()) problem("the prelude text is empty");
     if (l.text.size() > 176) problem("the prelude text is longer than 176 characters");
     if (!drawable(l.text)) problem("the prelude text holds characters the font cannot draw");
-    if (q.music < 1 || q.music > 37) problem("the level names no music track from 1 to 37");
+    if (!isShippedLevelTrack(q.music))
+        problem("the level names no music track from " + std::to_string(FIRST_LEVEL_TRACK) + " to " +
+                std::to_string(LAST_LEVEL_TRACK));
     if (!bad.empty()) return bad;
 
     // The objective.

@@ -35,6 +35,7 @@ extern "C" {
 #include "level/entitytypes.h"
 #include "level/readwrite.h"
 #include "level/shapes.h"
+#include "level/tracks.h"
 
 namespace {
 
@@ -330,8 +331,9 @@ bool readGlobals(lua_State* L, std::string& error) {
     }
     level.params.music = (int)lua_tointeger(L, -1);
     lua_pop(L, 1);
-    if (level.params.music < 1 || level.params.music > 37) {
-        error = "music track " + std::to_string(level.params.music) + ": levels play tracks 1 to 37";
+    if (!isShippedLevelTrack(level.params.music)) {
+        error = "music track " + std::to_string(level.params.music) + ": levels play tracks " +
+                std::to_string(FIRST_LEVEL_TRACK) + " to " + std::to_string(LAST_LEVEL_TRACK);
         return false;
     }
     lua_getglobal(L, "colours");

@@ -2,12 +2,13 @@
 // deterministic synthesiser: the same track number always gives the same samples.
 #pragma once
 
+#include "level/tracks.h"  // TRACK_COUNT: ogg/0.ogg (title) .. ogg/37.ogg
+
 #include <string>
 #include <vector>
 
 constexpr int MUSIC_RATE = 44100;   // music is mono at the device's own rate
 constexpr int SOUND_RATE = 44100;   // the interface sound
-constexpr int TRACK_COUNT = 38;     // ogg/0.ogg (title) .. ogg/37.ogg
 constexpr float TARGET_LUFS = -18.0f;     // every track is brought to this loudness
 constexpr float PEAK_CEILING = 0.79f;     // -2 dBFS: headroom for the codec's overshoot
 
