@@ -3,8 +3,10 @@
 #include <GL/gl.h>
 
 #include "level/levelstructs.h"
+#include "render/boldwalls.h"
 #include "render/entitydraw.h"
 #include "level/shapes.h"
+#include "render/view.h"
 
 bool allocated = false;
 int lastroomcountallocated = 80;
@@ -63,6 +65,7 @@ void buildOutlines() {
                     glVertex2f(shapeX(k, j + 1), shapeY(k, j + 1));
                 }
                 glEnd();
+                if (BOLDWALLS) emitDoorTicksAndCorners(room);
             }
         }
         glEndList();
