@@ -40,9 +40,15 @@ bool unit(Vec& v) {
 // from v along the room's other side there, `in` is the door's inward normal.
 // The tick goes along `in` unless the corner is sharper than a right angle
 // (then `in` would leave the room), where it follows the corner's bisector.
-void tick(Vec v, Vec along, Vec other, Vec in, float length) {
+// Where the other side is a door too, only a straight meeting (one side of the
+// room made of two doors) gets a tick: two doors meeting at a corner have no
+// wall to be told from, and rooms with doors all round, the most numerous in a
+// frame, stay as cheap to draw as before.
+void tick(Vec v, Vec along, Vec other, bool otherIsDoor, Vec in, float length) {
+    const bool turns = unit(other) && dot(along, other) > -0.999f;
+    if (otherIsDoor && turns) return;
     Vec dir = in;
-    if (unit(other) && dot(along, other) > 0 && dot(in, other) > 0) {
+    if (turns && dot(along, other) > 0 && dot(in, other) > 0) {
         dir = Vec{along.x + other.x, along.y + other.y};
         if (!unit(dir)) dir = in;
     }
@@ -59,22 +65,30 @@ int wallPixels(float relative) {
     return std::max(1, (int)std::lround(units * unitPx));
 }
 
+// The width the GL draws lines and points with, as set here. Most copies in a
+// frame share a width, and every change of it costs the GL a flush, so it is
+// changed only when it differs.
+static int widthSet = 1;
+
 void beginBoldWalls(float relative) {
-    const float w = (float)wallPixels(relative);
-    glLineWidth(w);
-    glPointSize(w);
+    const int w = wallPixels(relative);
+    if (w == widthSet) return;
+    glLineWidth((float)w);
+    glPointSize((float)w);
+    widthSet = w;
 }
 
 void endBoldWalls() {
+    if (widthSet == 1) return;
     glLineWidth(1);
     glPointSize(1);
+    widthSet = 1;
 }
 
-void emitDoorTicksAndCorners(const Room& room) {
+void emitDoorTicks(const Room& room) {
     const int k = room.shape;
     const int n = shapesize[k];
     const float length = TICK_SHARE * shapeReach(k);
-    glBegin(GL_LINES);
     for (int j = n - 1; j >= 0; --j) {
         if (!room.edgePortal[j]) continue;
         const Vec a = vertex(k, j), b = vertex(k, j + 1);
@@ -82,10 +96,14 @@ void emitDoorTicksAndCorners(const Room& room) {
         if (!unit(d)) continue;
         // The table runs clockwise, so the room lies to the right of a→b.
         const Vec in{d.y, -d.x};
-        tick(a, d, minus(vertex(k, j - 1), a), in, length);
-        tick(b, Vec{-d.x, -d.y}, minus(vertex(k, j + 2), b), in, length);
+        tick(a, d, minus(vertex(k, j - 1), a), room.edgePortal[(j + n - 1) % n], in, length);
+        tick(b, Vec{-d.x, -d.y}, minus(vertex(k, j + 2), b), room.edgePortal[(j + 1) % n], in, length);
     }
-    glEnd();
+}
+
+void emitWallCorners(const Room& room) {
+    const int k = room.shape;
+    const int n = shapesize[k];
     glBegin(GL_POINTS);
     for (int j = n - 1; j >= 0; --j) {
         const int before = (j + n - 1) % n;

@@ -16,13 +16,17 @@ struct Room;
 int wallPixels(float relative);
 
 // GL line width and point size for the walls of one room copy, and back to the
-// one pixel everything else is drawn with.
+// one pixel everything else is drawn with. The walls of the next copy may
+// follow without endBoldWalls; anything else drawn with lines may not.
 void beginBoldWalls(float relative);
 void endBoldWalls();
 
-// Inside a wall list being compiled (after the wall lines): a tick at each end
-// of every door, running into the room, a tenth of the shape's reach long
-// (perpendicular to the door, or along the corner's bisector where the corner
-// is too sharp for that), and a point on every corner between two walls so
-// that wide walls meet without a notch.
-void emitDoorTicksAndCorners(const Room& room);
+// Inside the GL_LINES of a wall list being compiled: a tick at each end of
+// every door where it meets a wall or, straight on, another door; running
+// into the room, a tenth of the shape's reach long (square to the door, or
+// along the corner's bisector where the corner is too sharp for that). In the
+// same GL_LINES as the walls they cost no extra draw call.
+void emitDoorTicks(const Room& room);
+// After them, in the list: a point on every corner between two walls, so that
+// wide walls meet without a notch.
+void emitWallCorners(const Room& room);

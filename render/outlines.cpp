@@ -64,8 +64,9 @@ void buildOutlines() {
                     glVertex2f(shapeX(k, j), shapeY(k, j));
                     glVertex2f(shapeX(k, j + 1), shapeY(k, j + 1));
                 }
+                if (BOLDWALLS) emitDoorTicks(room);
                 glEnd();
-                if (BOLDWALLS) emitDoorTicksAndCorners(room);
+                if (BOLDWALLS) emitWallCorners(room);
             }
         }
         glEndList();

@@ -218,12 +218,15 @@ void RenderRoom(int room, int fromRoom, int edge, int fromEdge, bool even, bool 
     // Bold walls keep the copy's proportions to the player's room.
     if (BOLDWALLS) beginBoldWalls(scaleHere / level.player.scale);
     glCallList(level.outlineLists + room);
-    if (BOLDWALLS) endBoldWalls();
 
     const Entity& ent = level.entityData.entities[room];
-    if (ent.type != 0) drawEntity(ent, col.entityTransparency ? a : 1, side);
+    if (ent.type != 0) {
+        if (BOLDWALLS) endBoldWalls();
+        drawEntity(ent, col.entityTransparency ? a : 1, side);
+    }
 
     if (room == level.player.room && !col.hideReflections) {
+        if (BOLDWALLS) endBoldWalls();
         c_player[3] = a;
         glColor4fv(c_player);
         headingMark(fill);

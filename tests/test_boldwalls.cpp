@@ -219,6 +219,32 @@ TEST_F(BoldWalls, DoorEndsAreMarkedWithTicks) {
     }
 }
 
+// Shape 16: 14 by 23, its left side made of two edges, 2 from (-7,-12) to
+// (-7,3) and 3 from (-7,3) to (-7,11); edge 4 is the top. All three are doors
+// (mirrors): where the two doors of the left side meet straight on, a tick
+// 1.2 long shows where one ends; where the upper one meets the top door at the
+// corner, there is no wall to tell them from and no tick.
+TEST_F(BoldWalls, DoorsMeetingStraightOnAreTickedAtCornersNot) {
+    const struct { const char* what; Point at; bool wall; } probes[] = {
+        {"between the two doors of the left side", Point(-6.4f, 3), true},
+        {"the corner of two doors", Point(-6.4f, 11), false},
+        {"below the top door", Point(-6.4f, 10.4f), false},
+    };
+    for (bool bold : {false, true}) {
+        BOLDWALLS = bold;
+        beginFixtureLevel({16});
+        for (int j : {2, 3, 4}) glue(0, j, 0, j, false);
+        level.player.scale = 0.06f;
+        finishFixtureLevel();
+        levelshow();
+        for (const auto& p : probes) {
+            float nx, ny;
+            viewToNdc(p.at.real(), p.at.imag(), nx, ny);
+            EXPECT_EQ(colourNear(nx, ny, FIX_OUTLINE, 1), bold && p.wall) << p.what << ", bold " << bold;
+        }
+    }
+}
+
 // At a corner sharper than a right angle a tick square to the door would
 // leave the room; it runs along the corner's bisector instead.
 TEST_F(BoldWalls, TicksAtSharpCornersStayInTheRoom) {
