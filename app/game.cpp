@@ -285,6 +285,7 @@ bool init() {
     MAXDEPTH = wanted.maxdepth;
     MAXREALDEPTH = wanted.maxrealdepth;
     KEEPASPECT = getkeepaspect();
+    BOLDWALLS = getboldwalls();
     VolumeSettings volumes{getmusicvolume(), getsoundvolume()};
     for (const std::string& line : bringVolumesIntoRange(volumes)) fprintf(stderr, "%s\n", line.c_str());
     MUSICVOLUME = volumes.music;

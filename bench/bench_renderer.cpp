@@ -8,6 +8,7 @@
 //   of_33ms    ms/frame divided by the 33 ms frame budget (below 1 holds 30 fps)
 //   Mfrag      million fragments rasterised per frame (GL_SAMPLES_PASSED); it
 //              does not depend on the machine's load
+// The levelshow_boldwalls cases draw the same frames with the boldwalls setting.
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -109,11 +110,12 @@ double fragmentsOfOneFrame() {
     return samples;
 }
 
-void drawFrames(benchmark::State& state, void (*build)()) {
+void drawFrames(benchmark::State& state, void (*build)(), bool boldWalls) {
     if (!openTestWindow(640, 480)) {
         state.SkipWithError("no display (run under xvfb-run)");
         return;
     }
+    BOLDWALLS = boldWalls;  // before the wall lists are built
     build();
     gameColours();
     finishFixtureLevel();
@@ -143,16 +145,19 @@ void registerAll() {
         {"corridor", corridor}, {"selfglued", selfGlued}, {"maze", maze},
         {"mirrors", mirrors},   {"manyshapes", manyShapes},
     };
-    for (const auto& l : levels) {
-        auto build = l.build;
-        benchmark::RegisterBenchmark((std::string("levelshow/") + l.name).c_str(),
-                                     [build](benchmark::State& s) { drawFrames(s, build); })
-            ->Arg(50)
-            ->Arg(500)
-            ->Arg(2000)
-            ->UseRealTime()
-            ->Unit(benchmark::kMillisecond)
-            ->MinTime(1.0);
+    for (bool bold : {false, true}) {
+        for (const auto& l : levels) {
+            auto build = l.build;
+            const std::string name = std::string(bold ? "levelshow_boldwalls/" : "levelshow/") + l.name;
+            benchmark::RegisterBenchmark(name.c_str(),
+                                         [build, bold](benchmark::State& s) { drawFrames(s, build, bold); })
+                ->Arg(50)
+                ->Arg(500)
+                ->Arg(2000)
+                ->UseRealTime()
+                ->Unit(benchmark::kMillisecond)
+                ->MinTime(1.0);
+        }
     }
 }
 

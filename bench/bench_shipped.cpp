@@ -1,7 +1,7 @@
 // Frame cost of every shipped level at the default drawing limits. Needs a
 // display and the built levels (cmake --build <dir> --target levels); run:
 //   xvfb-run -a -s "-screen 0 1024x768x24" build-perf/bench_shipped [FILTER...]
-//       [--frames N] [--steps N] [--every N] [--png DIR] [--size WxH] [--calibrate]
+//       [--frames N] [--steps N] [--every N] [--png DIR] [--size WxH] [--boldwalls] [--calibrate]
 // FILTER keeps the levels whose "<chapter>/<n>" contains it (e.g. 2-folds/2);
 // FILTERs that are .dat files measure those files instead.
 //
@@ -24,6 +24,7 @@
 // (one window-sized rectangle, or squares of 320 down to 20 pixels, each
 // drawn like a room) and reports what those blended fragments cost here.
 // --png DIR writes each level's costliest view as DIR/<chapter>-<n>.png.
+// --boldwalls draws with the boldwalls setting on.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -181,7 +182,8 @@ void benchLevels(const std::vector<std::string>& filters, int frames, int steps,
     if (named.empty())
         std::sort(files.begin(), files.end(), [&](const fs::path& a, const fs::path& b) { return key(a) < key(b); });
 
-    printf("maxdepth %.0f, maxrealdepth %.0f, %dx%d, median of %d frames\n", MAXDEPTH, MAXREALDEPTH, W, H, frames);
+    printf("maxdepth %.0f, maxrealdepth %.0f, %dx%d, median of %d frames%s\n", MAXDEPTH, MAXREALDEPTH, W, H, frames,
+           BOLDWALLS ? ", boldwalls" : "");
     printf("%-14s %6s %7s %7s %7s | %6s %7s %7s %7s %-10s | %5s\n", "level", "rooms", "Mfrag", "ms", "cpu",
            "rooms", "Mfrag", "ms", "cpu", "worst at", "load");
     printf("%-14s %30s | %41s |\n", "", "start view", "costliest walk view");
@@ -325,6 +327,8 @@ int main(int argc, char** argv) {
             pngDir = argv[++i];
         } else if (a == "--size" && i + 1 < argc) {
             if (sscanf(argv[++i], "%dx%d", &W, &H) != 2 || W < 1 || H < 1) W = 640, H = 480;
+        } else if (a == "--boldwalls") {
+            BOLDWALLS = true;
         } else if (a == "--calibrate") {
             cal = true;
         } else {

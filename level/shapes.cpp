@@ -81,15 +81,17 @@ float shapes[32][22] = {};
 float roomNormalizations[32];
 static ShapeTableBuilder shapeTableBuilder;
 
-void generateShapeScales() {
-    for (int k = 0; k < 32; ++k) {
-        float m = 0.5f;
-        for (int j = 0; j < shapesize[k]; ++j) {
-            m = std::max(m, std::fabs(shapeX(k, j)));
-            m = std::max(m, std::fabs(shapeY(k, j)));
-        }
-        roomNormalizations[k] = m;
+float shapeReach(int k) {
+    float m = 0.5f;
+    for (int j = 0; j < shapesize[k]; ++j) {
+        m = std::max(m, std::fabs(shapeX(k, j)));
+        m = std::max(m, std::fabs(shapeY(k, j)));
     }
+    return m;
+}
+
+void generateShapeScales() {
+    for (int k = 0; k < 32; ++k) roomNormalizations[k] = shapeReach(k);
 }
 
 void buildRoomRatios() {

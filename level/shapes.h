@@ -14,6 +14,8 @@ inline float shapeY(int k, int j) { return shapes[k][2 * j + 1]; }
 // The largest vertex coordinate of each shape, at least 0.5: how far the
 // shape reaches from its centre. Filled by generateShapeScales at start-up.
 extern float roomNormalizations[32];
+// That reach of shape k, computed from its vertices.
+float shapeReach(int k);
 
 void generateShapeScales();
 // roomRatios of every portal of the level in play: the length of its edge over

@@ -3,8 +3,10 @@
 #include <GL/gl.h>
 
 #include "level/levelstructs.h"
+#include "render/boldwalls.h"
 #include "render/entitydraw.h"
 #include "level/shapes.h"
+#include "render/view.h"
 
 bool allocated = false;
 int lastroomcountallocated = 80;
@@ -62,7 +64,9 @@ void buildOutlines() {
                     glVertex2f(shapeX(k, j), shapeY(k, j));
                     glVertex2f(shapeX(k, j + 1), shapeY(k, j + 1));
                 }
+                if (BOLDWALLS) emitDoorTicks(room);
                 glEnd();
+                if (BOLDWALLS) emitWallCorners(room);
             }
         }
         glEndList();

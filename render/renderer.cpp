@@ -9,6 +9,7 @@
 
 #include "level/scales.h"
 #include "level/levelstructs.h"
+#include "render/boldwalls.h"
 #include "render/entitydraw.h"
 #include "render/hud.h"
 #include "level/mathstuff.h"
@@ -140,7 +141,9 @@ void levelshow() {
     glCallList(level.shapeLists + rm.shape);
 
     glColor3fv(level.colours.outline);
+    if (BOLDWALLS) beginBoldWalls(1);
     glCallList(level.outlineLists + room);
+    if (BOLDWALLS) endBoldWalls();
 
     drawEntity(level.entityData.entities[room], 1, !p.parity);
 
@@ -223,12 +226,18 @@ void RenderRoom(int room, int fromRoom, int edge, int fromEdge, bool even, bool 
 
     col.outline[3] = col.edgeTransparency ? a : 1;
     glColor4fv(col.outline);
+    // Bold walls keep the copy's proportions to the player's room.
+    if (BOLDWALLS) beginBoldWalls(scaleHere / level.player.scale);
     glCallList(level.outlineLists + room);
 
     const Entity& ent = level.entityData.entities[room];
-    if (ent.type != 0) drawEntity(ent, col.entityTransparency ? a : 1, side);
+    if (ent.type != 0) {
+        if (BOLDWALLS) endBoldWalls();
+        drawEntity(ent, col.entityTransparency ? a : 1, side);
+    }
 
     if (room == level.player.room && !col.hideReflections) {
+        if (BOLDWALLS) endBoldWalls();
         c_player[3] = a;
         glColor4fv(c_player);
         headingMark(fill);

@@ -7,3 +7,4 @@ float MAXDEPTH = 500;
 float MAXREALDEPTH = 30;
 bool HUD = false;
 bool KEEPASPECT = false;
+bool BOLDWALLS = false;

@@ -15,3 +15,7 @@ extern bool HUD;
 // across as down, and the longer window axis shows more of the level.
 // Off, the view stretches over the whole window on both axes.
 extern bool KEEPASPECT;
+// Walls drawn several pixels wide (the rule is in render/wallwidth.h) and a
+// tick at each end of every door; off, walls are the one-pixel lines they
+// always were.
+extern bool BOLDWALLS;

@@ -25,6 +25,7 @@ bool C_HUD = false;
 bool C_QUICKKEYS = false;
 bool C_EDITORSAFETY = false;
 bool C_KEEPASPECT = false;
+bool C_BOLDWALLS = false;
 float C_MUSICVOLUME = 100;
 float C_SOUNDVOLUME = 100;
 
@@ -100,7 +101,7 @@ bool globalBool(lua_State* L, const char* name) {
     return v;
 }
 
-// A switch of the additions (hud, quickkeys, keepaspect): absent means off; a
+// A switch of the additions (hud, quickkeys, keepaspect, boldwalls): absent means off; a
 // value that is neither true nor false is said on standard error and counts
 // as off.
 bool globalSwitch(lua_State* L, const char* name) {
@@ -176,6 +177,7 @@ void load_config_vars() {
     C_QUICKKEYS = globalSwitch(L, "quickkeys");
     C_EDITORSAFETY = globalSwitch(L, "editorsafety");
     C_KEEPASPECT = globalSwitch(L, "keepaspect");
+    C_BOLDWALLS = globalSwitch(L, "boldwalls");
     C_MUSICVOLUME = globalVolume(L, "musicvolume");
     C_SOUNDVOLUME = globalVolume(L, "soundvolume");
     lua_close(L);
@@ -190,5 +192,6 @@ bool gethud() { return C_HUD; }
 bool getquickkeys() { return C_QUICKKEYS; }
 bool geteditorsafety() { return C_EDITORSAFETY; }
 bool getkeepaspect() { return C_KEEPASPECT; }
+bool getboldwalls() { return C_BOLDWALLS; }
 float getmusicvolume() { return C_MUSICVOLUME; }
 float getsoundvolume() { return C_SOUNDVOLUME; }

@@ -13,6 +13,7 @@ extern bool C_QUICKKEYS;
 extern bool C_EDITORSAFETY;
 // Optional keys: absent, the game draws and sounds as it always has.
 extern bool C_KEEPASPECT;
+extern bool C_BOLDWALLS;
 extern float C_MUSICVOLUME;
 extern float C_SOUNDVOLUME;
 
@@ -33,6 +34,8 @@ bool getquickkeys();
 // (u) and redo (y); off when absent.
 bool geteditorsafety();
 bool getkeepaspect();
+// boldwalls: walls drawn wide and door ends marked; off when absent.
+bool getboldwalls();
 // 0 to 100 when in range; NaN when the key holds something that is not a number.
 float getmusicvolume();
 float getsoundvolume();

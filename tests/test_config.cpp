@@ -196,6 +196,30 @@ TEST(ConfigHud, OnOnlyWhenTrueAndOffWhenAbsent) {
     }
 }
 
+// boldwalls is a switch like the others: on only when the file sets it true.
+TEST(ConfigBoldWalls, OnOnlyWhenTrueAndOffWhenAbsent) {
+    const struct {
+        const char* lua;
+        bool on;
+        const char* err;
+    } cases[] = {
+        {"", false, ""},
+        {"boldwalls = true", true, ""},
+        {"boldwalls = false", false, ""},
+        {"boldwalls = 3", false, "settings/config.txt: boldwalls is neither true nor false; using false\n"},
+    };
+    for (const auto& c : cases) {
+        TempGameFolder folder(configText() + c.lua, false);
+        ScopedChdir cd(folder.root);
+        C_BOLDWALLS = !c.on;
+        testing::internal::CaptureStderr();
+        load_config_vars();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.err) << c.lua;
+        EXPECT_EQ(getboldwalls(), c.on) << c.lua;
+        EXPECT_EQ(getscreenwidth(), 640) << c.lua;
+    }
+}
+
 // Each switch given something else than true or false says so in one line.
 TEST(ConfigSwitches, OtherValuesAreSaidOnceAndCountAsOff) {
     TempGameFolder folder(configText() + "hud = 'yes'\nquickkeys = 1\nkeepaspect = {}", false);

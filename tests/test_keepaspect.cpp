@@ -90,17 +90,10 @@ TEST(KeepAspect, SquareWindowFrameUnchanged) {
     EXPECT_EQ(with.rgb, without.rgb);
 }
 
-uint64_t frameHash(const Image& img) {
-    uint64_t h = 1469598103934665603ull;  // FNV-1a
-    for (uint8_t b : img.rgb) h = (h ^ b) * 1099511628211ull;
-    return h;
-}
-
 int markSecondEdge() { return 1; }
 
 // The frame drawn before the setting existed, at 640x480, as its FNV-1a hash.
-// Any change to what levelshow draws for this level changes it.
-const uint64_t TODAYS_FRAME = 0x57db3d8d7c815ac3ull;
+const uint64_t TODAYS_FRAME = SAMPLE_FRAME_BEFORE_ADDITIONS;
 
 TEST(KeepAspect, SettingAbsentDrawsTodaysFrame) {
     ASSERT_TRUE(openTestWindowSized(640, 480));

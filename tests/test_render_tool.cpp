@@ -14,11 +14,13 @@
 
 #include "level/levelstructs.h"
 #include "level/readwrite.h"
+#include "render/hud.h"
 #include "render/levelprep.h"
 #include "render/renderer.h"
 #include "render/screenshot.h"
 #include "level/shapes.h"
 #include "render/view.h"
+#include "shell/playstate.h"
 #include "support/renderlevels.h"
 
 namespace {
@@ -111,6 +113,39 @@ TEST_F(RenderTool, PictureMatchesTheGamesFrame) {
         } else {
             EXPECT_GT(differingPixels(tool, first), 0) << "the limits change the picture";
         }
+    }
+}
+
+// --boldwalls and --hud draw the picture as the game draws play with those
+// settings, the head-up display as the level starts.
+TEST_F(RenderTool, BoldWallsAndHudOptionsDrawAsTheGameDoes) {
+    sampleFixtureLevel();
+    const std::string file = dir + "/1.dat", out = dir + "/out.png";
+    ASSERT_TRUE(saveLevelFile(file, level));
+    std::string err;
+    ASSERT_EQ(run("'" + file + "' '" + out + "'", err), 0) << err;
+    Image plain;
+    ASSERT_TRUE(readPng(out, plain));
+    const struct { std::string options; bool bold, hud, keep; } cases[] = {
+        {"--boldwalls", true, false, false},
+        {"--hud", false, true, false},
+        {"--keepaspect --boldwalls --hud", true, true, true},
+    };
+    const int state = gamestate;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        ASSERT_EQ(run("'" + file + "' '" + out + "' " + c.options, err), 0) << err;
+        BOLDWALLS = c.bold;
+        HUD = c.hud;
+        KEEPASPECT = c.keep;
+        gamestate = c.hud ? GS_PLAY : state;
+        hudLevelStarted();
+        Image tool, game = gameFrame(file, 500, 50);
+        BOLDWALLS = HUD = KEEPASPECT = false;
+        gamestate = state;
+        ASSERT_TRUE(readPng(out, tool));
+        EXPECT_EQ(differingPixels(tool, game), 0);
+        EXPECT_GT(differingPixels(tool, plain), 0);
     }
 }
 

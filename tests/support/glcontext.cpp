@@ -6,6 +6,8 @@
 #include <SDL/SDL.h>
 
 #include "app/game.h"
+#include "level/levelstructs.h"
+#include "render/outlines.h"
 #include "render/view.h"
 
 static bool windowOpen = false;
@@ -32,6 +34,12 @@ bool openTestWindowSized(int w, int h) {
     if (windowOpen) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         windowOpen = false;
+        // The lists died with the context. Forget their names, or the next
+        // rebuild would delete lists the new context has given those names.
+        allocated = false;
+        level.outlineLists = level.shapeLists = 0;
+        level.markerList = level.tableList = level.flowerList = 0;
+        level.bedroomList = level.bedroom2List = level.bathroomList = 0;
     }
     return openTestWindow(w, h);
 }

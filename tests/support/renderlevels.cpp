@@ -122,3 +122,11 @@ void sampleFixtureLevel() {
     finishFixtureLevel();
     level.text = "a sample";
 }
+
+uint64_t frameHash(const Image& img) {
+    uint64_t h = 1469598103934665603ull;
+    for (uint8_t b : img.rgb) h = (h ^ b) * 1099511628211ull;
+    return h;
+}
+
+const uint64_t SAMPLE_FRAME_BEFORE_ADDITIONS = 0x57db3d8d7c815ac3ull;

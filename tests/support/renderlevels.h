@@ -1,6 +1,7 @@
 // Small levels built in code for drawing tests and benchmarks.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "render/screenshot.h"
@@ -41,3 +42,10 @@ struct PixelBox {
 };
 // The frame around every pixel of img that is not black (the fixture background).
 PixelBox drawnBox(const Image& img);
+
+// FNV-1a hash of a picture's pixels.
+uint64_t frameHash(const Image& img);
+// sampleFixtureLevel at 640x480, with the editor's mark on its second edge, as
+// levelshow drew it before any of the additions existed (its frameHash). Any
+// change to what levelshow draws for this level changes it.
+extern const uint64_t SAMPLE_FRAME_BEFORE_ADDITIONS;

@@ -10,17 +10,20 @@
 #include <SDL/SDL.h>
 
 #include "level/readwrite.h"
+#include "render/hud.h"
 #include "render/levelprep.h"
 #include "app/game.h"
 #include "render/renderer.h"
 #include "render/screenshot.h"
 #include "level/shapes.h"
 #include "render/view.h"
+#include "shell/playstate.h"
 #include "tools/level/tool.h"
 
 namespace {
 
-const char* const USAGE = "render FILE OUT.png [--size WxH] [--maxdepth N] [--maxrealdepth N] [--keepaspect]";
+const char* const USAGE =
+    "render FILE OUT.png [--size WxH] [--maxdepth N] [--maxrealdepth N] [--keepaspect] [--boldwalls] [--hud]";
 const int MAX_SIDE = 8192;
 
 int usageError(const std::string& why) {
@@ -67,12 +70,17 @@ int renderCommand(const std::vector<std::string>& args) {
     std::string in, out;
     int w = 640, h = 480;
     float maxdepth = 500, maxrealdepth = 50;
-    bool keepaspect = false;
+    bool keepaspect = false, boldwalls = false, hud = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--keepaspect") {
             // As the game draws with keepaspect = true: true shapes at any picture size.
             keepaspect = true;
+        } else if (a == "--boldwalls") {
+            boldwalls = true;
+        } else if (a == "--hud") {
+            // The head-up display as it shows when the level starts.
+            hud = true;
         } else if (a == "--size" || a == "--maxdepth" || a == "--maxrealdepth") {
             if (i + 1 >= args.size()) return usageError(a + " needs a value");
             const std::string& v = args[++i];
@@ -100,12 +108,18 @@ int renderCommand(const std::vector<std::string>& args) {
     MAXDEPTH = maxdepth;
     MAXREALDEPTH = maxrealdepth;
     KEEPASPECT = keepaspect;
+    BOLDWALLS = boldwalls;
+    HUD = hud;
     if (!openWindow(w, h)) {
         fprintf(stderr, "lumenfold-level render: cannot open a GL window (%s)\n", SDL_GetError());
         SDL_Quit();
         return 1;
     }
     prepareLevelForDrawing();
+    if (hud) {
+        gamestate = GS_PLAY;
+        hudLevelStarted();
+    }
     levelshow();
     Image img = readBackBuffer(w, h);
     SDL_Quit();
