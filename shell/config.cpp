@@ -19,11 +19,15 @@ float C_MAXREALDEPTH = 50;
 bool C_HUD = false;
 bool C_QUICKKEYS = false;
 bool C_EDITORSAFETY = false;
+bool C_WALLSLIDE = false;
 bool C_KEEPASPECT = false;
 float C_MUSICVOLUME = 100;
 float C_SOUNDVOLUME = 100;
 
 namespace {
+
+// The file being read, for the messages about its values.
+std::string settingsPath;
 
 // A global of the chunk as a number: lua_tonumber's reading (0 for anything
 // that is not a number or a numeric string), cut toward zero.
@@ -46,7 +50,7 @@ bool globalBool(lua_State* L, const char* name) {
     return v;
 }
 
-// A switch of the additions (hud, quickkeys, keepaspect): absent means off; a
+// A switch of the additions (hud, quickkeys, keepaspect, wallslide): absent means off; a
 // value that is neither true nor false is said on standard error and counts
 // as off.
 bool globalSwitch(lua_State* L, const char* name) {
@@ -55,7 +59,7 @@ bool globalSwitch(lua_State* L, const char* name) {
     if (lua_isboolean(L, -1))
         v = lua_toboolean(L, -1) != 0;
     else if (!lua_isnil(L, -1))
-        fprintf(stderr, "settings/config.txt: %s is neither true nor false; using false\n", name);
+        fprintf(stderr, "%s: %s is neither true nor false; using false\n", settingsPath.c_str(), name);
     lua_pop(L, 1);
     return v;
 }
@@ -76,15 +80,18 @@ float globalVolume(lua_State* L, const char* name) {
 }  // namespace
 
 // The settings file is a Lua chunk: whatever globals it leaves behind are the settings.
-void load_config_vars() {
+bool readSettingsFile(const char* path, std::string& error) {
     lua_State* L = luaL_newstate();
     luaL_openlibs(L);
-    if (luaL_loadfile(L, "settings/config.txt") != 0) {
-        fprintf(stderr, "Couldn't load file: %s\n", lua_tostring(L, -1));
-        exit(1);
+    if (luaL_loadfile(L, path) != 0) {
+        const char* why = lua_tostring(L, -1);
+        error = why ? why : "";
+        lua_close(L);
+        return false;
     }
     // A run-time error leaves the globals assigned before it; the rest read as 0/false.
     lua_pcall(L, 0, LUA_MULTRET, 0);
+    settingsPath = path;
     C_SCREEN_WIDTH = globalInt(L, "screenwidth");
     C_SCREEN_HEIGHT = globalInt(L, "screenheight");
     C_FULLSCREEN = globalBool(L, "fullscreen");
@@ -94,9 +101,19 @@ void load_config_vars() {
     C_QUICKKEYS = globalSwitch(L, "quickkeys");
     C_EDITORSAFETY = globalSwitch(L, "editorsafety");
     C_KEEPASPECT = globalSwitch(L, "keepaspect");
+    C_WALLSLIDE = globalSwitch(L, "wallslide");
     C_MUSICVOLUME = globalVolume(L, "musicvolume");
     C_SOUNDVOLUME = globalVolume(L, "soundvolume");
     lua_close(L);
+    return true;
+}
+
+void load_config_vars() {
+    std::string error;
+    if (!readSettingsFile("settings/config.txt", error)) {
+        fprintf(stderr, "Couldn't load file: %s\n", error.c_str());
+        exit(1);
+    }
 }
 
 int getscreenwidth() { return C_SCREEN_WIDTH; }
@@ -107,6 +124,7 @@ float getmaxrealdepth() { return C_MAXREALDEPTH; }
 bool gethud() { return C_HUD; }
 bool getquickkeys() { return C_QUICKKEYS; }
 bool geteditorsafety() { return C_EDITORSAFETY; }
+bool getwallslide() { return C_WALLSLIDE; }
 bool getkeepaspect() { return C_KEEPASPECT; }
 float getmusicvolume() { return C_MUSICVOLUME; }
 float getsoundvolume() { return C_SOUNDVOLUME; }

@@ -1,6 +1,8 @@
 // settings/config.txt: a Lua chunk setting five globals.
 #pragma once
 
+#include <string>
+
 extern int C_SCREEN_WIDTH;
 extern int C_SCREEN_HEIGHT;
 extern bool C_FULLSCREEN;
@@ -9,12 +11,18 @@ extern float C_MAXREALDEPTH;
 extern bool C_HUD;
 extern bool C_QUICKKEYS;
 extern bool C_EDITORSAFETY;
+extern bool C_WALLSLIDE;
 // Optional keys: absent, the game draws and sounds as it always has.
 extern bool C_KEEPASPECT;
 extern float C_MUSICVOLUME;
 extern float C_SOUNDVOLUME;
 
 void load_config_vars();
+// Reads the settings from the file at path as load_config_vars does, but says
+// why a file cannot be loaded instead of ending the process: false with Lua's
+// message in error, nothing changed. The level tool plays under the settings
+// it is given this way.
+bool readSettingsFile(const char* path, std::string& error);
 int getscreenwidth();
 int getscreenheight();
 bool getfullscreen();
@@ -27,6 +35,8 @@ bool getquickkeys();
 // editorsafety: the editor asks before dropping unsaved edits, and has undo
 // (u) and redo (y); off when absent.
 bool geteditorsafety();
+// wallslide: a step into a wall slides along it; off when absent.
+bool getwallslide();
 bool getkeepaspect();
 // 0 to 100 when in range; NaN when the key holds something that is not a number.
 float getmusicvolume();

@@ -10,7 +10,7 @@
 #include "support/leveltool.h"
 #include "tools/level/headlessplay.h"
 #include "tools/level/playchecks.h"
-#include "tools/level/route.h"
+#include "level/route.h"
 
 namespace {
 

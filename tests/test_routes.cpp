@@ -1,6 +1,7 @@
 // Level routes: the level tool's headless play ends where the real game ends;
 // every shipped level's route wins it in the real game and the level keeps the
-// rules; README's table of routes is the tool's.
+// rules, with the settings absent and under the shipped settings; README's
+// table of routes is the tool's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,17 +9,20 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <boost/filesystem.hpp>
 
+#include "gameplay/movement.h"
 #include "level/readwrite.h"
 #include "shell/playstate.h"
 #include "support/leveltool.h"
 #include "support/scripted.h"
 #include "tools/level/headlessplay.h"
 #include "tools/level/levelinput.h"
-#include "tools/level/route.h"
+#include "tools/level/playsettings.h"
+#include "level/route.h"
 #include "tools/level/routeplay.h"
 
 namespace {
@@ -177,17 +181,38 @@ std::string problemsOf(const std::vector<std::string>& args) {
     return problems;
 }
 
-class ShippedLevelKeepsTheRules : public ::testing::TestWithParam<ShippedLevel> {
+// Every level is played with the settings absent (the game as first made)
+// and under the shipped settings file, which turns on what changes play.
+enum class Settings { Absent, Shipped };
+const std::string ShippedSettings = Source + "/data/settings/config.txt";
+
+using LevelUnderSettings = std::tuple<ShippedLevel, Settings>;
+
+std::string testNameUnder(const ::testing::TestParamInfo<LevelUnderSettings>& info) {
+    return testName({std::get<0>(info.param), info.index}) +
+           (std::get<1>(info.param) == Settings::Shipped ? "_shipped_settings" : "_settings_absent");
+}
+
+class ShippedLevelKeepsTheRules : public ::testing::TestWithParam<LevelUnderSettings> {
 protected:
+    ~ShippedLevelKeepsTheRules() override { playWithoutSettings(); }
     PlayFolder folder;
 };
 
 TEST_P(ShippedLevelKeepsTheRules, AndItsRouteWinsItInTheGame) {
     resetPlayGlobals();
-    const ShippedLevel& l = GetParam();
-    const std::string problems = problemsOf({"verify", l.source()});
-    Route route;
+    const ShippedLevel& l = std::get<0>(GetParam());
+    const bool shipped = std::get<1>(GetParam()) == Settings::Shipped;
     std::string error;
+    // The tool and the game below play under the same settings.
+    if (shipped)
+        ASSERT_TRUE(playUnderSettings(ShippedSettings, error)) << error;
+    else
+        playWithoutSettings();
+    std::vector<std::string> verify{"verify", l.source()};
+    if (shipped) verify.insert(verify.begin() + 1, {"--config", ShippedSettings});
+    const std::string problems = problemsOf(verify);
+    Route route;
     const bool haveRoute = readRoute(routePathFor(l.source()), route, error);
     EXPECT_EQ(problems, "");
     ASSERT_TRUE(haveRoute) << error;
@@ -204,7 +229,20 @@ TEST_P(ShippedLevelKeepsTheRules, AndItsRouteWinsItInTheGame) {
     EXPECT_EQ(game.frame, tool.frame);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelKeepsTheRules, ::testing::ValuesIn(shippedLevels()), testName);
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelKeepsTheRules,
+                         ::testing::Combine(::testing::ValuesIn(shippedLevels()),
+                                            ::testing::Values(Settings::Absent, Settings::Shipped)),
+                         testNameUnder);
+
+// The shipped settings are the ones that change play: the suite above would
+// play the same game twice if they were not.
+TEST(ShippedSettings, TurnOnSlidingAlongWalls) {
+    std::string error;
+    ASSERT_TRUE(playUnderSettings(ShippedSettings, error)) << error;
+    EXPECT_TRUE(WALLSLIDE);
+    playWithoutSettings();
+    EXPECT_FALSE(WALLSLIDE);
+}
 
 TEST(ShippedChapters, KeepTheRulesAcrossTheirLevels) {
     // Levels are judged one by one above; here what holds across a chapter.

@@ -4,7 +4,8 @@
 #include <cstdio>
 
 #include "tools/level/levelinput.h"
-#include "tools/level/route.h"
+#include "tools/level/playsettings.h"
+#include "level/route.h"
 #include "tools/level/routeplay.h"
 #include "tools/level/tool.h"
 
@@ -26,14 +27,20 @@ std::string levelName(const std::string& source) {
     return chapter + "/" + file.substr(0, file.size() - 4);
 }
 
-int runRoutes(const std::vector<std::string>& args) {
+int runRoutes(const std::vector<std::string>& given) {
+    std::vector<std::string> args = given;
+    std::string error;
+    if (!takeSettingsOption(args, error)) {
+        fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
     if (args.size() != 1) {
-        fprintf(stderr, "usage: lumenfold-level routes DIR\n"
-                        "  DIR: a folder of chapters of level sources, or one chapter\n");
+        fprintf(stderr, "usage: lumenfold-level routes [--config FILE] DIR\n"
+                        "  DIR: a folder of chapters of level sources, or one chapter; --config\n"
+                        "  plays under the settings of a settings/config.txt, else with them absent\n");
         return 2;
     }
     std::vector<std::vector<std::string>> chapters;
-    std::string error;
     if (!findLevelSources(args[0], chapters, error)) {
         fprintf(stderr, "%s\n", error.c_str());
         return 1;
@@ -77,7 +84,7 @@ int runRoutes(const std::vector<std::string>& args) {
 }
 
 ToolCommandRegistrar registerRoutes(
-    {"routes", "routes DIR                a markdown table of every level's route: time to win, rooms passed",
+    {"routes", "routes [--config FILE] DIR  a markdown table of every level's route: time to win, rooms passed",
      runRoutes});
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/level/route.h"
+#include "level/route.h"
 #include "tools/level/routeplay.h"
 
 // Holding Up or nothing is tried this long (or, standing still in a survival
