@@ -119,14 +119,14 @@ TEST_F(QuickKeys, WithoutTheSettingTheKeysDoNothing) {
 
 namespace {
 
-// Two diamonds side by side; the goal is the second, straight ahead.
+// The two rooms above with nothing in the way: the goal is the second,
+// straight ahead.
 LevelState visitNext() {
-    LevelState l = makeLevel({0, 0});
-    glue(l, 0, 0, 1, 2);
+    LevelState l = twoRooms();
+    l.entityData.entities[1] = Entity();
+    l.params.explore = false;
     l.params.visit = true;
     l.params.goalRoom = 1;
-    l.player.scale = 0.2f;
-    l.player.angle = 0.78539819f;  // towards the middle of edge 0
     l.text = "show me";
     return l;
 }

@@ -133,6 +133,50 @@ TEST_F(RoutePlayback, EndsOnTheFrameTheGameEndsOn) {
     }
 }
 
+// A slanted walk from a's middle: into a's upper right wall, along it and
+// through the door above, then the same in b into c, the goal. Only sliding
+// along the walls gets there; the tool plays under the settings it is given,
+// as the game does.
+TEST_F(RoutePlayback, PlaysUnderTheSettingsItIsGiven) {
+    folder.folder.writeFile("src/slant.lua", std::string(Rooms) + "visit{room = c}\n");
+    folder.folder.writeFile("src/slant.route", "left 40\nup 200\n");
+    folder.folder.writeFile("slide.txt", "wallslide = true\n");
+    const std::string src = folder.folder.path("src/slant.lua"), slide = folder.folder.path("slide.txt");
+
+    ToolRun absent = runTool({"play", src});
+    EXPECT_EQ(absent.status, 1) << absent.output;
+    EXPECT_NE(absent.output.find("not won"), std::string::npos) << absent.output;
+    ToolRun sliding = runTool({"play", src, "--config", slide});
+    EXPECT_EQ(sliding.status, 0) << sliding.output;
+    EXPECT_NE(sliding.output.find("won at frame"), std::string::npos) << sliding.output;
+
+    // The game under the same setting wins on the same frame.
+    folder.folder.addChapter("routes", true);
+    const std::string dat = folder.folder.path("custom/routes/0.dat");
+    ASSERT_EQ(runTool({"build", src, dat}).status, 0);
+    Route route;
+    std::string error;
+    ASSERT_TRUE(readRoute(routePathFor(src), route, error)) << error;
+    ASSERT_TRUE(playUnderSettings(slide, error)) << error;
+    const Ending tool = headless(dat, route), game = inTheGame(play, "routes", 0, true, route);
+    playWithoutSettings();
+    EXPECT_TRUE(tool.won);
+    EXPECT_TRUE(game.won);
+    EXPECT_EQ(game.frame, tool.frame);
+
+    // Settings it cannot use are a wrong command line, said as such.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"play", src, "--config", folder.folder.path("missing.txt")},
+          std::vector<std::string>{"play", src, "--config"},
+          std::vector<std::string>{"verify", "--config", folder.folder.path("missing.txt"), src}}) {
+        ToolRun bad = runTool(args);
+        EXPECT_EQ(bad.status, 2) << bad.output;
+        EXPECT_TRUE(bad.output.find("cannot load the settings") != std::string::npos ||
+                    bad.output.find("--config needs a settings file") != std::string::npos)
+            << bad.output;
+    }
+}
+
 // ---- the shipped levels ----
 
 

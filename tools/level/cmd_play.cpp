@@ -23,11 +23,7 @@ void printLine(const RouteLineEnd& l) {
 
 int runPlay(const std::vector<std::string>& given) {
     std::vector<std::string> args = given;
-    std::string error;
-    if (!takeSettingsOption(args, error)) {
-        fprintf(stderr, "%s\n", error.c_str());
-        return 2;
-    }
+    if (!takeSettingsOption(args)) return 2;
     if (args.empty() || args.size() > 2 || (args.size() == 1 && !isLevelSource(args[0]))) {
         fprintf(stderr, "usage: lumenfold-level %s\n"
                         "  LEVEL is a level file (.dat) or a level source (.lua); a source's route\n"
@@ -38,6 +34,7 @@ int runPlay(const std::vector<std::string>& given) {
     const std::string levelPath = args[0];
     const std::string routePath = args.size() == 2 ? args[1] : routePathFor(levelPath);
     Route route;
+    std::string error;
     if (!readRoute(routePath, route, error)) {
         fprintf(stderr, "%s\n", error.c_str());
         return 1;

@@ -29,11 +29,7 @@ std::string levelName(const std::string& source) {
 
 int runRoutes(const std::vector<std::string>& given) {
     std::vector<std::string> args = given;
-    std::string error;
-    if (!takeSettingsOption(args, error)) {
-        fprintf(stderr, "%s\n", error.c_str());
-        return 2;
-    }
+    if (!takeSettingsOption(args)) return 2;
     if (args.size() != 1) {
         fprintf(stderr, "usage: lumenfold-level routes [--config FILE] DIR\n"
                         "  DIR: a folder of chapters of level sources, or one chapter; --config\n"
@@ -41,6 +37,7 @@ int runRoutes(const std::vector<std::string>& given) {
         return 2;
     }
     std::vector<std::vector<std::string>> chapters;
+    std::string error;
     if (!findLevelSources(args[0], chapters, error)) {
         fprintf(stderr, "%s\n", error.c_str());
         return 1;

@@ -93,11 +93,7 @@ bool report(const std::string& path, const Verdict& v) {
 
 int runVerify(const std::vector<std::string>& given) {
     std::vector<std::string> args = given;
-    std::string error;
-    if (!takeSettingsOption(args, error)) {
-        fprintf(stderr, "%s\n", error.c_str());
-        return 2;
-    }
+    if (!takeSettingsOption(args)) return 2;
     if (args.empty()) {
         fprintf(stderr, "usage: lumenfold-level verify [--config FILE] FILE...\n"
                         "  FILE: a level file (.dat), a level source (.lua, played with the .route\n"
@@ -113,6 +109,7 @@ int runVerify(const std::vector<std::string>& given) {
             continue;
         }
         std::vector<std::vector<std::string>> chapters;
+        std::string error;
         if (!findLevelSources(arg, chapters, error)) {
             fprintf(stderr, "%s\n", error.c_str());
             ++failures;

@@ -1,5 +1,7 @@
 #include "tools/level/playsettings.h"
 
+#include <cstdio>
+
 #include "gameplay/movement.h"
 #include "shell/config.h"
 
@@ -15,17 +17,18 @@ bool playUnderSettings(const std::string& path, std::string& error) {
 
 void playWithoutSettings() { WALLSLIDE = false; }
 
-bool takeSettingsOption(std::vector<std::string>& args, std::string& error) {
+bool takeSettingsOption(std::vector<std::string>& args) {
     playWithoutSettings();
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] != "--config") continue;
-        if (i + 1 >= args.size()) {
-            error = "--config needs a settings file";
-            return false;
+        std::string error = "--config needs a settings file";
+        if (i + 1 < args.size()) {
+            const std::string path = args[i + 1];
+            args.erase(args.begin() + i, args.begin() + i + 2);
+            if (playUnderSettings(path, error)) return true;
         }
-        const std::string path = args[i + 1];
-        args.erase(args.begin() + i, args.begin() + i + 2);
-        return playUnderSettings(path, error);
+        fprintf(stderr, "%s\n", error.c_str());
+        return false;
     }
     return true;
 }

@@ -13,6 +13,6 @@ bool playUnderSettings(const std::string& path, std::string& error);
 // Plays with every setting absent.
 void playWithoutSettings();
 // Takes "--config FILE" out of args (anywhere among them) and plays under it;
-// without it, with the settings absent. False with error when the option has
-// no file or the file cannot be loaded.
-bool takeSettingsOption(std::vector<std::string>& args, std::string& error);
+// without it, with the settings absent. False, having said why on standard
+// error, when the option has no file or the file cannot be loaded.
+bool takeSettingsOption(std::vector<std::string>& args);
