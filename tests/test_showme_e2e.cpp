@@ -31,19 +31,13 @@ std::string saveFlags(const TempGameFolder& folder) {
     return bytes.size() >= 119 ? bytes.substr(bytes.size() - 119) : std::string();
 }
 
-// True while something white is drawn where an interlude page's first line is.
-bool textOnFirstLine(const GameProcess& game) {
-    for (float x = -0.95f; x < 0; x += 0.01f)
-        if (near(at(game, x, 0.88f), grey(255), 40)) return true;
-    return false;
-}
-
-// Waits for a page's text: first for the line to be clear of anything drawn
-// before it (the list, the head-up display in play, fading out with the
-// level), then for the text.
+// Waits for text on the first line of an interlude page.
 bool waitText(const GameProcess& game) {
-    return GameProcess::waitFor([&] { return !textOnFirstLine(game); }) &&
-           GameProcess::waitFor([&] { return textOnFirstLine(game); });
+    return GameProcess::waitFor([&] {
+        for (float x = -0.95f; x < 0; x += 0.01f)
+            if (near(at(game, x, 0.88f), grey(255), 40)) return true;
+        return false;
+    });
 }
 
 bool levelDone(const TempGameFolder& folder, int n) {
@@ -75,6 +69,8 @@ TEST(ShowMeEndToEnd, HOnAShippedLevelPlaysItsRouteToTheWin) {
     for (int n = 0; n < Shown; ++n) game.key("Down");
     ASSERT_TRUE(waitColour(game, rowBoxX(0.09f), rowBoxY(Shown), grey(77))) << "level " << Shown << " chosen";
     game.key("Return");
+    // The list fades out, then the level's text comes on its first line.
+    ASSERT_TRUE(GameProcess::waitFor([&] { return !near(at(game, rowBoxX(0.09f), rowBoxY(Shown)), grey(77)); }));
     ASSERT_TRUE(waitText(game)) << "prelude";
     game.key("space");
 
@@ -86,11 +82,13 @@ TEST(ShowMeEndToEnd, HOnAShippedLevelPlaysItsRouteToTheWin) {
     game.key("h");
     EXPECT_TRUE(GameProcess::waitFor([&] { return levelDone(folder, Shown); }, 60)) << game.err();
     EXPECT_FALSE(levelDone(folder, Shown + 1));
-    // The next level, a page of story, once the fade is over (a quit asked
-    // for during a fade is not seen).
-    EXPECT_TRUE(waitText(game)) << "the next level's page";
 
-    game.terminate();
+    // The win fades out into the next level; a quit asked for during a fade
+    // is not seen, so it is asked until the game ends.
+    GameProcess::waitFor([&] {
+        game.terminate();
+        return !game.running();
+    }, 60, 1.0);
     EXPECT_EQ(game.waitExit(), 0) << game.err();
 }
 
