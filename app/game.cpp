@@ -10,6 +10,7 @@
 #include "editor/chapterscreens.h"
 #include "editor/editor.h"
 #include "gameplay/lifecycle.h"
+#include "gameplay/movement.h"
 #include "level/levelstructs.h"
 #include "progress/filesys.h"
 #include "progress/savegame.h"
@@ -231,9 +232,7 @@ void Game::handle_input() {
         if (isTextOnlyArea()) {
             finishlevel();
         } else {
-            const float* bg = level.colours.background;
-            glClearColor(bg[0], bg[1], bg[2], 1);
-            gamestate = GS_PLAY;
+            enterPlay();
         }
         break;
     default:
@@ -277,6 +276,7 @@ bool init() {
     HUD = gethud();
     QUICKKEYS = getquickkeys();
     EDITORSAFETY = geteditorsafety();
+    WALLSLIDE = getwallslide();
     // Sizes and depths the game cannot work with are brought into range, and said so.
     WindowSettings wanted{SCREEN_WIDTH, SCREEN_HEIGHT, MAXDEPTH, MAXREALDEPTH};
     for (const std::string& line : bringIntoRange(wanted)) fprintf(stderr, "%s\n", line.c_str());

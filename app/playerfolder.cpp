@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* const SHIPPED_FOLDERS[] = {"chapters", "ogg", "wav"};
+const char* const SHIPPED_FOLDERS[] = {"chapters", "routes", "ogg", "wav"};
 
 bool isDir(const std::string& path) {
     struct stat st;

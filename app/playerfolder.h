@@ -1,6 +1,6 @@
 // The folder the game runs in. Every file is addressed relative to it:
 // settings/ (the configuration and the save file), custom/ (the player's
-// chapters), and chapters/, ogg/ and wav/ (what the game ships).
+// chapters), and chapters/, routes/, ogg/ and wav/ (what the game ships).
 //
 // Run from the source tree or with LUMENFOLD_DATA, that folder holds
 // everything. An installed game reads what it ships from the system's share
@@ -18,9 +18,10 @@ std::string playerFolderPath();
 //  - creates dir, dir/settings and dir/custom when missing;
 //  - with copyConfig, copies share/settings/config.txt to dir/settings when
 //    dir has none (a config the player has is never replaced);
-//  - makes dir/chapters, dir/ogg and dir/wav links to share's folders (a link
-//    to somewhere else, left by a copy of the game installed elsewhere, is
-//    pointed at share; anything else of that name is the player's and kept).
+//  - makes dir/chapters, dir/routes, dir/ogg and dir/wav links to share's
+//    folders (a link to somewhere else, left by a copy of the game installed
+//    elsewhere, is pointed at share; anything else of that name is the
+//    player's and kept).
 // Everything already in dir stays as it is. Problems are reported on stderr,
 // naming the folder.
 //

@@ -1,6 +1,7 @@
 # The shipped content, made at build time into this build tree's content
 # folder (LUMENFOLD_CONTENT_DIR, <build>/share/lumenfold by default):
 #   levels/<chapter>/<n>.lua  ->  chapters/<chapter>/<n>.dat   (lumenfold-level build)
+#   levels/<chapter>/<n>.route -> routes/<chapter>/<n>.route   (the game's "show me")
 #   tools/synth               ->  ogg/0.ogg .. 37.ogg, wav/1.wav
 
 # Music and the interface sound, by the composer (cmake/synth.cmake).
@@ -21,6 +22,7 @@ add_custom_target(music ALL DEPENDS ${AUDIO_OUTPUTS})
 if(TARGET lumenfold-level)
   file(GLOB LEVEL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/levels/*/*.lua)
   set(LEVEL_OUTPUTS)
+  set(ROUTE_OUTPUTS)
   foreach(src ${LEVEL_SOURCES})
     get_filename_component(number ${src} NAME_WE)
     if(NOT number MATCHES "^[0-9]+$")
@@ -42,8 +44,19 @@ if(TARGET lumenfold-level)
       DEPENDS ${deps}
       VERBATIM)
     list(APPEND LEVEL_OUTPUTS ${out})
+    # The level's route goes with it, for the game to show how it is won.
+    set(route ${dir}/${number}.route)
+    if(EXISTS ${route})
+      set(routeout ${LUMENFOLD_CONTENT_DIR}/routes/${chapter}/${number}.route)
+      add_custom_command(OUTPUT ${routeout}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${LUMENFOLD_CONTENT_DIR}/routes/${chapter}
+        COMMAND ${CMAKE_COMMAND} -E copy ${route} ${routeout}
+        DEPENDS ${route}
+        VERBATIM)
+      list(APPEND ROUTE_OUTPUTS ${routeout})
+    endif()
   endforeach()
-  add_custom_target(levels ALL DEPENDS ${LEVEL_OUTPUTS})
+  add_custom_target(levels ALL DEPENDS ${LEVEL_OUTPUTS} ${ROUTE_OUTPUTS})
 
   # Pictures of every shipped level's start view, for review (not part of ALL):
   #   xvfb-run -a cmake --build <build dir> --target level-renders

@@ -10,6 +10,7 @@
 #include "gameplay/editorhooks.h"
 #include "gameplay/entities.h"
 #include "gameplay/movement.h"
+#include "gameplay/showroute.h"
 #include "level/scales.h"
 #include "level/levelstructs.h"
 #include "level/readwrite.h"
@@ -63,6 +64,8 @@ std::string levelFilePath() {
 
 void beginLevel(LevelState& stored, bool fromFile) {
     paused = false;
+    // Every start ends a route being shown: it won, was caught, or was stopped.
+    stopShowingRoute();
     editorHooks.levelStarted(fromFile);
     editmode = editorenabled;
 
@@ -168,6 +171,35 @@ static void startAgain(const char* caption) {
 
 void restartlevel() { startAgain("caught"); }
 
+void enterPlay() {
+    const float* bg = level.colours.background;
+    glClearColor(bg[0], bg[1], bg[2], 1);
+    gamestate = GS_PLAY;
+}
+
+// "Show me": the level starts again, straight into play, with its route as
+// the player's keys.
+static void showRoute() {
+    Route route;
+    std::string why;
+    if (!readLevelRoute(route, why)) {
+        postNotice(why);
+        return;
+    }
+    startAgain(nullptr);
+    if (gamestate != GS_INTERLUDE) return;  // the level could not be read again
+    enterPlay();
+    startShowingRoute(route);
+    postNotice("showing the way: any key to play yourself");
+}
+
+// The route ran out, or a key took the level back: the level starts again
+// for the player.
+static void endShowingRoute() {
+    stopShowingRoute();
+    startAgain(nullptr);
+}
+
 void finishlevel() {
     if (editmode || editorenabled) return;
     ++levelEvents.finishes;
@@ -239,6 +271,12 @@ void objectiveTestsAfterCrossing() {
 
 void levelmove() {
     if (paused) return;  // nothing moves, no timer, no entity
+    // A route being shown holds the keys; one that ran out without a win
+    // hands the level back.
+    if (showingRoute() && !showRouteFrame()) {
+        endShowingRoute();
+        return;
+    }
     PlayerPos& p = level.player;
 
     float dx = 0, dy = 0;
@@ -253,7 +291,8 @@ void levelmove() {
         stepping = false;
     }
     if (stepping) {
-        const bool allowed = CanMove(p.room, p.x + dx, p.y + dy);
+        // With wallslide a step into a wall keeps its part along it.
+        const bool allowed = CanStep(p.room, p.x, p.y, dx, dy);
         if (levelAbandoned()) return;
         if (allowed) {
             p.lastX = p.x;
@@ -291,9 +330,12 @@ void levelmove() {
 
 // R restarts the level as being caught does (without the word "caught"), P
 // pauses and resumes, T shows the level's text again: the interlude screen,
-// left by Space or Return back to play with nothing reset.
+// left by Space or Return back to play with nothing reset. H shows how the
+// level is won.
 static void quickKey(SDLKey k) {
-    if (k == SDLK_r) {
+    if (k == SDLK_h) {
+        showRoute();
+    } else if (k == SDLK_r) {
         startAgain(nullptr);
     } else if (k == SDLK_p) {
         paused = !paused;
@@ -305,6 +347,13 @@ static void quickKey(SDLKey k) {
 
 void levelinput() {
     PlayerPos& p = level.player;
+    // While a route is shown the keys are not the level's: a key pressed and
+    // released gives the level back to the player.
+    if (showingRoute()) {
+        if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && keyEndsShowing(event.type == SDL_KEYDOWN))
+            endShowingRoute();
+        return;
+    }
     if (event.type == SDL_KEYDOWN) {
         switch (event.key.keysym.sym) {
             case SDLK_UP: p.forward = true; break;
@@ -338,6 +387,7 @@ void levelinput() {
             case SDLK_r:
             case SDLK_p:
             case SDLK_t:
+            case SDLK_h:
                 if (QUICKKEYS && !editmode) quickKey(event.key.keysym.sym);
                 break;
             case SDLK_TAB:

@@ -35,6 +35,8 @@ std::string levelFilePath();
 // fromFile: false for a trial run from the editor started again.
 void beginLevel(LevelState& stored, bool fromFile = true);
 void restartlevel();
+// From the interlude into play: the level's background behind the rooms.
+void enterPlay();
 void finishlevel();
 void levelmove();
 void levelinput();

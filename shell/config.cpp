@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "level/readfile.h"
 #include "shell/notice.h"
 
@@ -24,6 +26,7 @@ float C_MAXREALDEPTH = 50;
 bool C_HUD = false;
 bool C_QUICKKEYS = false;
 bool C_EDITORSAFETY = false;
+bool C_WALLSLIDE = false;
 bool C_KEEPASPECT = false;
 bool C_BOLDWALLS = false;
 float C_MUSICVOLUME = 100;
@@ -79,6 +82,8 @@ int onPanic(lua_State* L) {
     fprintf(stderr, "%s: %s\n", CONFIG_PATH, lua_tostring(L, -1));
     exit(1);
 }
+// The file being read, for the messages about its values.
+std::string settingsPath;
 
 // A global of the chunk as a number: lua_tonumber's reading (0 for anything
 // that is not a number or a numeric string), cut toward zero.
@@ -101,7 +106,7 @@ bool globalBool(lua_State* L, const char* name) {
     return v;
 }
 
-// A switch of the additions (hud, quickkeys, keepaspect, boldwalls): absent means off; a
+// A switch of the additions (hud, quickkeys, keepaspect, boldwalls, wallslide): absent means off; a
 // value that is neither true nor false is said on standard error and counts
 // as off.
 bool globalSwitch(lua_State* L, const char* name) {
@@ -110,7 +115,7 @@ bool globalSwitch(lua_State* L, const char* name) {
     if (lua_isboolean(L, -1))
         v = lua_toboolean(L, -1) != 0;
     else if (!lua_isnil(L, -1))
-        fprintf(stderr, "settings/config.txt: %s is neither true nor false; using false\n", name);
+        fprintf(stderr, "%s: %s is neither true nor false; using false\n", settingsPath.c_str(), name);
     lua_pop(L, 1);
     return v;
 }
@@ -133,30 +138,30 @@ float globalVolume(lua_State* L, const char* name) {
 void useSettingsWhenMissing(const std::string& path) { settingsWhenMissing = path; }
 
 // The settings file is a Lua chunk: whatever globals it leaves behind are the settings.
-void load_config_vars() {
+// Reads and runs the settings file at path, bounded in steps and memory; the
+// globals it leaves are the settings. False, with the reason in error and no
+// setting changed, when the file cannot be read or is no Lua chunk.
+bool readSettingsFile(const char* path, std::string& error) {
     budget = ChunkBudget();
+    // Read whole first: only a regular file is run, so a FIFO or a device in
+    // its place is refused rather than waited on.
+    std::string text, why;
+    if (!readRegularFile(path, text, why)) {
+        error = std::string("cannot open ") + path + ": " + why;
+        return false;
+    }
     lua_State* L = lua_newstate(boundedAlloc, nullptr);
     if (!L) {
-        fprintf(stderr, "Couldn't load file: %s: no memory for the Lua interpreter\n", CONFIG_PATH);
-        exit(1);
+        error = std::string(path) + ": no memory for the Lua interpreter";
+        return false;
     }
     lua_atpanic(L, onPanic);
     luaL_openlibs(L);
-    // Read whole first: only a regular file is run, so a FIFO or a device in
-    // its place is refused rather than waited on.
-    std::string text, why, path = CONFIG_PATH;
-    bool read = readRegularFile(path, text, why);
-    if (!read && errno == ENOENT && !settingsWhenMissing.empty()) {
-        path = settingsWhenMissing;
-        read = readRegularFile(path, text, why);
-    }
-    if (!read) {
-        fprintf(stderr, "Couldn't load file: cannot open %s: %s\n", path.c_str(), why.c_str());
-        exit(1);
-    }
-    if (luaL_loadbuffer(L, text.data(), text.size(), ("@" + path).c_str()) != 0) {
-        fprintf(stderr, "Couldn't load file: %s\n", lua_tostring(L, -1));
-        exit(1);
+    if (luaL_loadbuffer(L, text.data(), text.size(), ("@" + std::string(path)).c_str()) != 0) {
+        const char* msg = lua_tostring(L, -1);
+        error = msg ? msg : "";
+        lua_close(L);
+        return false;
     }
     // A run-time error leaves the globals assigned before it, which are used;
     // the rest read as 0/false. The error names its line, and is said on
@@ -168,6 +173,7 @@ void load_config_vars() {
                    " (the settings before it are used, the rest count as absent)");
     }
     lua_sethook(L, nullptr, 0, 0);
+    settingsPath = path;
     C_SCREEN_WIDTH = globalInt(L, "screenwidth");
     C_SCREEN_HEIGHT = globalInt(L, "screenheight");
     C_FULLSCREEN = globalBool(L, "fullscreen");
@@ -178,10 +184,26 @@ void load_config_vars() {
     C_EDITORSAFETY = globalSwitch(L, "editorsafety");
     C_KEEPASPECT = globalSwitch(L, "keepaspect");
     C_BOLDWALLS = globalSwitch(L, "boldwalls");
+    C_WALLSLIDE = globalSwitch(L, "wallslide");
     C_MUSICVOLUME = globalVolume(L, "musicvolume");
     C_SOUNDVOLUME = globalVolume(L, "soundvolume");
     lua_close(L);
+    return true;
 }
+
+void load_config_vars() {
+    // A player's folder without settings of its own reads the shipped ones.
+    std::string path = CONFIG_PATH;
+    struct stat st;
+    if (stat(CONFIG_PATH, &st) != 0 && errno == ENOENT && !settingsWhenMissing.empty())
+        path = settingsWhenMissing;
+    std::string error;
+    if (!readSettingsFile(path.c_str(), error)) {
+        fprintf(stderr, "Couldn't load file: %s\n", error.c_str());
+        exit(1);
+    }
+}
+
 
 int getscreenwidth() { return C_SCREEN_WIDTH; }
 int getscreenheight() { return C_SCREEN_HEIGHT; }
@@ -191,6 +213,7 @@ float getmaxrealdepth() { return C_MAXREALDEPTH; }
 bool gethud() { return C_HUD; }
 bool getquickkeys() { return C_QUICKKEYS; }
 bool geteditorsafety() { return C_EDITORSAFETY; }
+bool getwallslide() { return C_WALLSLIDE; }
 bool getkeepaspect() { return C_KEEPASPECT; }
 bool getboldwalls() { return C_BOLDWALLS; }
 float getmusicvolume() { return C_MUSICVOLUME; }

@@ -11,6 +11,7 @@ extern float C_MAXREALDEPTH;
 extern bool C_HUD;
 extern bool C_QUICKKEYS;
 extern bool C_EDITORSAFETY;
+extern bool C_WALLSLIDE;
 // Optional keys: absent, the game draws and sounds as it always has.
 extern bool C_KEEPASPECT;
 extern bool C_BOLDWALLS;
@@ -21,6 +22,11 @@ void load_config_vars();
 // A player's folder that cannot be written may have no settings of its own
 // yet: load_config_vars then reads path (the shipped settings) instead.
 void useSettingsWhenMissing(const std::string& path);
+// Reads the settings from the file at path as load_config_vars does, but says
+// why a file cannot be loaded instead of ending the process: false with Lua's
+// message in error, nothing changed. The level tool plays under the settings
+// it is given this way.
+bool readSettingsFile(const char* path, std::string& error);
 int getscreenwidth();
 int getscreenheight();
 bool getfullscreen();
@@ -33,6 +39,8 @@ bool getquickkeys();
 // editorsafety: the editor asks before dropping unsaved edits, and has undo
 // (u) and redo (y); off when absent.
 bool geteditorsafety();
+// wallslide: a step into a wall slides along it; off when absent.
+bool getwallslide();
 bool getkeepaspect();
 // boldwalls: walls drawn wide and door ends marked; off when absent.
 bool getboldwalls();

@@ -235,4 +235,50 @@ TEST(ConfigSwitches, OtherValuesAreSaidOnceAndCountAsOff) {
               "settings/config.txt: keepaspect is neither true nor false; using false\n");
 }
 
+// wallslide: off unless the file turns it on, like the other switches.
+TEST(ConfigWallslide, OnOnlyWhenTrueAndOffWhenAbsent) {
+    const struct {
+        const char* lua;
+        bool wallslide;
+    } cases[] = {{"", false}, {"wallslide = true", true}, {"wallslide = false", false},
+                 {"wallslide = 1", false}, {"wallslide = true\nerror('boom')", true}};
+    for (const auto& c : cases) {
+        TempGameFolder folder(configText() + c.lua, false);
+        ScopedChdir cd(folder.root);
+        C_WALLSLIDE = !c.wallslide;
+        testing::internal::CaptureStderr();
+        load_config_vars();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(getwallslide(), c.wallslide) << c.lua;
+        EXPECT_EQ(err, std::string(c.lua) == "wallslide = 1"
+                           ? "settings/config.txt: wallslide is neither true nor false; using false\n"
+                           : "")
+            << c.lua;
+    }
+}
+
+// Another settings file, read as the level tool reads one: its values, or
+// Lua's reason it cannot be loaded with nothing changed; a value it holds
+// wrongly is said with its own path.
+TEST(ConfigSettingsFile, ReadFromAnyPathOrSaysWhy) {
+    TempGameFolder folder(configText(), false);
+    folder.writeFile("other.txt", "screenwidth = 800\nwallslide = true\nhud = 'yes'\n");
+    folder.writeFile("broken.txt", "wallslide = = true\n");
+    std::string error;
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(readSettingsFile(folder.path("other.txt").c_str(), error));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              folder.path("other.txt") + ": hud is neither true nor false; using false\n");
+    EXPECT_TRUE(getwallslide());
+    EXPECT_EQ(getscreenwidth(), 800);
+
+    EXPECT_FALSE(readSettingsFile(folder.path("broken.txt").c_str(), error));
+    EXPECT_NE(error.find("broken.txt:1:"), std::string::npos) << error;
+    EXPECT_FALSE(readSettingsFile(folder.path("missing.txt").c_str(), error));
+    EXPECT_NE(error.find("missing.txt"), std::string::npos) << error;
+    EXPECT_TRUE(getwallslide());
+    EXPECT_EQ(getscreenwidth(), 800);
+    C_WALLSLIDE = false;
+}
+
 }  // namespace

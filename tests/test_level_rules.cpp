@@ -10,9 +10,9 @@
 #include "support/leveltool.h"
 #include "tools/level/headlessplay.h"
 #include "tools/level/playchecks.h"
-#include "tools/level/route.h"
 #include "tools/level/timing.h"
 #include "tools/level/wander.h"
+#include "level/route.h"
 
 namespace {
 

@@ -259,4 +259,167 @@ TEST_F(Movement, StepTurnAndParity) {
     }
 }
 
+// ---- sliding along walls (the wallslide setting) ----
+
+// Inside the shape's polygon, tested on its vertices alone (every shape is
+// convex, its vertices clockwise): on the inner side of every edge line.
+bool insideShape(int shape, float x, float y) {
+    for (int i = 0; i < shapesize[shape]; ++i) {
+        const double ax = shapeX(shape, i), ay = shapeY(shape, i);
+        const double bx = shapeX(shape, i + 1), by = shapeY(shape, i + 1);
+        if ((bx - ax) * (y - ay) - (by - ay) * (x - ax) > 1e-6) return false;
+    }
+    return true;
+}
+
+enum class WalkEnds {
+    Stops,   // stands still by (ex, ey): a corner, or a wall met head on
+    Slides,  // still sliding along edge `edge` on the last frame
+    Door,    // through the door on edge `door` into room 1
+    Inside,  // anywhere, so long as it is inside the room
+};
+
+struct SlideCase {
+    const char* name;
+    int shape;
+    float scale;
+    float x, y, angle;  // the player's start in room 0
+    int frames;         // Up held this long
+    int door;           // the edge glued to room 1, or -1: walls all round
+    WalkEnds ends;
+    float ex, ey;  // Stops: where, within one step
+    int edge;      // Slides: the wall it slides along
+};
+
+const SlideCase slideCases[] = {
+    {"hexagon: up the top wall into its right corner", 15, 1, 0, 0, 1.2f, 120, -1, WalkEnds::Stops, 0.5f, hexTop, 0},
+    {"hexagon at scale 0.2: into the left corner", 15, 0.2f, 0, 0, 1.9f, 40, -1, WalkEnds::Stops, -0.5f, hexTop, 0},
+    {"diamond: straight into a vertex", 0, 1, 0, 0, 0, 80, -1, WalkEnds::Stops, 1, 0, 0},
+    {"hexagon: a wall met head on", 15, 1, 0, 0, Pi / 2, 80, -1, WalkEnds::Stops, 0, hexTop, 0},
+    {"tall room at scale 0.5: a long slide up its side", 4, 0.5f, 0, 0, 0.3f, 200, -1, WalkEnds::Slides, 0, 0, 0},
+    {"trapezoid at scale 0.25: down a slanted side into a sharp corner", 14, 0.25f, 0, 0, -0.1f, 120, -1,
+     WalkEnds::Stops, 3, -1, 0},
+    {"triangle at scale 0.05: steps a third of the room", 1, 0.05f, 0, 0, 2.0f, 40, -1, WalkEnds::Stops, -0.5f,
+     0.8660254f, 0},
+    {"hexagon at scale 0.01: steps longer than the room", 15, 0.01f, 0, 0, 1.2f, 20, -1, WalkEnds::Inside, 0, 0, 0},
+    {"square's side in three: along the wall into the short door", 25, 1, 0, 0.6f, -0.3f, 160, 2, WalkEnds::Door,
+     0, 0, 0},
+};
+
+class WallSlide : public PlayTest {
+protected:
+    WallSlide() { play.drawFrames = false; }
+    ~WallSlide() override { WALLSLIDE = false; }
+
+    // Starts the case's level and holds Up frame by frame; the player's
+    // position after every frame, the start first.
+    std::vector<PlayerPos> walk(const SlideCase& c) {
+        LevelState l = makeLevel({c.shape, 15});
+        if (c.door >= 0) glue(l, 0, c.door, 1, 0);
+        l.player.x = c.x;
+        l.player.y = c.y;
+        l.player.angle = c.angle;
+        l.player.scale = c.scale;
+        play.startLevel(l);
+        play.continueInterlude();
+        std::vector<PlayerPos> path{level.player};
+        for (int f = 0; f < c.frames; ++f) {
+            play.hold(KeyUp, 1);
+            path.push_back(level.player);
+        }
+        return path;
+    }
+};
+
+// Slanted walks into walls and corners of several shapes and scales: the
+// player slides along a wall, stops in a corner, never leaves its room but
+// through a door, and never stands outside it.
+TEST_F(WallSlide, SlantedWalksSlideAlongWallsAndStopInCorners) {
+    WALLSLIDE = true;
+    for (const SlideCase& c : slideCases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<PlayerPos> path = walk(c);
+        const float step = pspeed / c.scale;
+        bool throughDoor = false;
+        for (size_t f = 1; f < path.size(); ++f) {
+            const PlayerPos& p = path[f];
+            if (p.room != 0) {
+                ASSERT_EQ(c.ends, WalkEnds::Door) << "left the room at frame " << f;
+                throughDoor = true;
+                break;
+            }
+            ASSERT_TRUE(insideShape(c.shape, p.x, p.y)) << "outside at frame " << f << ": " << p.x << ", " << p.y;
+        }
+        const PlayerPos& last = path.back();
+        const PlayerPos& before = path[path.size() - 2];
+        switch (c.ends) {
+        case WalkEnds::Stops:
+            EXPECT_NEAR(last.x, c.ex, step);
+            EXPECT_NEAR(last.y, c.ey, step);
+            EXPECT_NEAR(last.x, before.x, 1e-6);
+            EXPECT_NEAR(last.y, before.y, 1e-6);
+            break;
+        case WalkEnds::Slides: {
+            // The last step is the part of the step along the wall.
+            const float wx = shapeX(c.shape, c.edge + 1) - shapeX(c.shape, c.edge);
+            const float wy = shapeY(c.shape, c.edge + 1) - shapeY(c.shape, c.edge);
+            const float along = std::fabs(std::cos(c.angle) * wx + std::sin(c.angle) * wy) / std::hypot(wx, wy);
+            EXPECT_NEAR(std::hypot(last.x - before.x, last.y - before.y), step * along, 1e-5);
+            EXPECT_LT(distfromline(shapeX(c.shape, c.edge), shapeY(c.shape, c.edge), shapeX(c.shape, c.edge + 1),
+                                   shapeY(c.shape, c.edge + 1), last.x, last.y),
+                      step);
+            break;
+        }
+        case WalkEnds::Door:
+            EXPECT_TRUE(throughDoor);
+            break;
+        case WalkEnds::Inside:
+            break;
+        }
+    }
+}
+
+// With the setting absent a step a wall refuses is refused whole: from the
+// first frame the player does not move it stands there for good, and the
+// door beside the wall is never reached.
+TEST_F(WallSlide, AbsentABlockedStepIsRefusedWhole) {
+    WALLSLIDE = false;
+    for (const SlideCase& c : slideCases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<PlayerPos> path = walk(c);
+        size_t stopped = 0;
+        for (size_t f = 1; f < path.size() && !stopped; ++f)
+            if (path[f].x == path[f - 1].x && path[f].y == path[f - 1].y) stopped = f;
+        ASSERT_NE(stopped, 0u) << "never blocked";
+        for (size_t f = stopped; f < path.size(); ++f) {
+            EXPECT_EQ(path[f].room, 0);
+            EXPECT_EQ(path[f].x, path[stopped].x);
+            EXPECT_EQ(path[f].y, path[stopped].y);
+            // Blocked, the position before the step is where the player stands.
+            EXPECT_EQ(path[f].lastX, path[f].x);
+        }
+    }
+}
+
+// CanStep is CanMove of the step's end when the setting is absent, and cuts
+// a step into a wall to its part along it when it is on.
+TEST_F(WallSlide, CanStepCutsAStepIntoAWallToItsPartAlongIt) {
+    play.startLevel(makeLevel({15}));
+    gamestate = GS_PLAY;
+    const float x = 0.1f, y = 0.85f;  // just under the top wall
+    for (bool slide : {false, true}) {
+        WALLSLIDE = slide;
+        float dx = 0.03f, dy = 0.04f;
+        EXPECT_EQ(CanStep(0, x, y, dx, dy), slide);
+        EXPECT_EQ(dx, 0.03f);
+        EXPECT_EQ(dy, slide ? 0.0f : 0.04f);
+        // A step inside the room is the same step either way.
+        float ix = 0.01f, iy = 0.005f;
+        EXPECT_TRUE(CanStep(0, x, y, ix, iy));
+        EXPECT_EQ(ix, 0.01f);
+        EXPECT_EQ(iy, 0.005f);
+        EXPECT_EQ(level.player.room, 0);
+    }
+}
+
 }  // namespace

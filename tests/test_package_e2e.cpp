@@ -93,7 +93,7 @@ TEST_F(InstalledPackage, EachHomeKeepsItsOwnProgressAndNothingIsWrittenToShare) 
     // folders reached by links.
     EXPECT_EQ(readAll(player1 + "/settings/config.txt"), readAll(Share + "/settings/config.txt"));
     EXPECT_TRUE(fs::is_directory(player1 + "/custom"));
-    for (const char* name : {"chapters", "ogg", "wav"}) {
+    for (const char* name : {"chapters", "routes", "ogg", "wav"}) {
         ASSERT_TRUE(fs::is_symlink(player1 + "/" + name)) << name;
         EXPECT_TRUE(fs::equivalent(player1 + "/" + name, Share + "/" + name)) << name;
     }

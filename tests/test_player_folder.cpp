@@ -19,7 +19,7 @@ protected:
     PlayerFolder() {
         // A share folder as installed.
         tmp.writeFile("share/settings/config.txt", "screenwidth = 640\n");
-        for (const char* d : {"share/chapters/one", "share/ogg", "share/wav"})
+        for (const char* d : {"share/chapters/one", "share/routes/one", "share/ogg", "share/wav"})
             fs::create_directories(tmp.path(d));
         tmp.remove("chapters");
         tmp.remove("custom");
@@ -37,7 +37,7 @@ TEST_F(PlayerFolder, FirstStartMakesTheFolderCopiesTheSettingsAndLinksTheShipped
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(fs::is_directory(player + "/custom"));
     EXPECT_EQ(tmp.readFile("home/.local/share/lumenfold/settings/config.txt"), "screenwidth = 640\n");
-    for (const char* name : {"chapters", "ogg", "wav"}) {
+    for (const char* name : {"chapters", "routes", "ogg", "wav"}) {
         ASSERT_TRUE(fs::is_symlink(player + "/" + name)) << name;
         EXPECT_EQ(fs::read_symlink(player + "/" + name), fs::path(share + "/" + name));
     }

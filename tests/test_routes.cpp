@@ -1,6 +1,7 @@
 // Level routes: the level tool's headless play ends where the real game ends;
 // every shipped level's route wins it in the real game and the level keeps the
-// rules; README's table of routes is the tool's.
+// rules, with the settings absent and under the shipped settings; README's
+// table of routes is the tool's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,17 +9,20 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <boost/filesystem.hpp>
 
+#include "gameplay/movement.h"
 #include "level/readwrite.h"
 #include "shell/playstate.h"
 #include "support/leveltool.h"
 #include "support/scripted.h"
 #include "tools/level/headlessplay.h"
 #include "tools/level/levelinput.h"
-#include "tools/level/route.h"
+#include "tools/level/playsettings.h"
+#include "level/route.h"
 #include "tools/level/routeplay.h"
 
 namespace {
@@ -129,6 +133,50 @@ TEST_F(RoutePlayback, EndsOnTheFrameTheGameEndsOn) {
     }
 }
 
+// A slanted walk from a's middle: into a's upper right wall, along it and
+// through the door above, then the same in b into c, the goal. Only sliding
+// along the walls gets there; the tool plays under the settings it is given,
+// as the game does.
+TEST_F(RoutePlayback, PlaysUnderTheSettingsItIsGiven) {
+    folder.folder.writeFile("src/slant.lua", std::string(Rooms) + "visit{room = c}\n");
+    folder.folder.writeFile("src/slant.route", "left 40\nup 200\n");
+    folder.folder.writeFile("slide.txt", "wallslide = true\n");
+    const std::string src = folder.folder.path("src/slant.lua"), slide = folder.folder.path("slide.txt");
+
+    ToolRun absent = runTool({"play", src});
+    EXPECT_EQ(absent.status, 1) << absent.output;
+    EXPECT_NE(absent.output.find("not won"), std::string::npos) << absent.output;
+    ToolRun sliding = runTool({"play", src, "--config", slide});
+    EXPECT_EQ(sliding.status, 0) << sliding.output;
+    EXPECT_NE(sliding.output.find("won at frame"), std::string::npos) << sliding.output;
+
+    // The game under the same setting wins on the same frame.
+    folder.folder.addChapter("routes", true);
+    const std::string dat = folder.folder.path("custom/routes/0.dat");
+    ASSERT_EQ(runTool({"build", src, dat}).status, 0);
+    Route route;
+    std::string error;
+    ASSERT_TRUE(readRoute(routePathFor(src), route, error)) << error;
+    ASSERT_TRUE(playUnderSettings(slide, error)) << error;
+    const Ending tool = headless(dat, route), game = inTheGame(play, "routes", 0, true, route);
+    playWithoutSettings();
+    EXPECT_TRUE(tool.won);
+    EXPECT_TRUE(game.won);
+    EXPECT_EQ(game.frame, tool.frame);
+
+    // Settings it cannot use are a wrong command line, said as such.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"play", src, "--config", folder.folder.path("missing.txt")},
+          std::vector<std::string>{"play", src, "--config"},
+          std::vector<std::string>{"verify", "--config", folder.folder.path("missing.txt"), src}}) {
+        ToolRun bad = runTool(args);
+        EXPECT_EQ(bad.status, 2) << bad.output;
+        EXPECT_TRUE(bad.output.find("cannot load the settings") != std::string::npos ||
+                    bad.output.find("--config needs a settings file") != std::string::npos)
+            << bad.output;
+    }
+}
+
 // ---- the shipped levels ----
 
 
@@ -230,29 +278,55 @@ void takeWanderAndTiming(std::string& problems, std::string& wander, std::string
     problems = rest;
 }
 
-class ShippedLevelKeepsTheRules : public ::testing::TestWithParam<ShippedLevel> {
+// Every level is played with the settings absent (the game as first made)
+// and under the shipped settings file, which turns on what changes play.
+enum class Settings { Absent, Shipped };
+const std::string ShippedSettings = Source + "/data/settings/config.txt";
+
+using LevelUnderSettings = std::tuple<ShippedLevel, Settings>;
+
+std::string testNameUnder(const ::testing::TestParamInfo<LevelUnderSettings>& info) {
+    return testName({std::get<0>(info.param), info.index}) +
+           (std::get<1>(info.param) == Settings::Shipped ? "_shipped_settings" : "_settings_absent");
+}
+
+class ShippedLevelKeepsTheRules : public ::testing::TestWithParam<LevelUnderSettings> {
 protected:
+    ~ShippedLevelKeepsTheRules() override { playWithoutSettings(); }
     PlayFolder folder;
 };
 
 TEST_P(ShippedLevelKeepsTheRules, AndItsRouteWinsItInTheGame) {
     resetPlayGlobals();
-    const ShippedLevel& l = GetParam();
-    std::string problems = problemsOf({"verify", l.source()}), wander, timing;
-    takeWanderAndTiming(problems, wander, timing);
+    const ShippedLevel& l = std::get<0>(GetParam());
+    const bool shipped = std::get<1>(GetParam()) == Settings::Shipped;
     const std::string name = l.chapter + "/" + std::to_string(l.number);
-    std::string knownWander, knownTiming;
-    for (const KnownFailure& k : KnownWanderAndTimingFailures)
-        if (name == k.level) {
-            knownWander = k.wander;
-            knownTiming = k.timing;
-        }
-    Route route;
     std::string error;
+    // The tool and the game below play under the same settings.
+    if (shipped)
+        ASSERT_TRUE(playUnderSettings(ShippedSettings, error)) << error;
+    else
+        playWithoutSettings();
+    std::vector<std::string> verify{"verify", l.source()};
+    if (shipped) verify.insert(verify.begin() + 1, {"--config", ShippedSettings});
+    std::string problems = problemsOf(verify), wander, timing;
+    takeWanderAndTiming(problems, wander, timing);
+    Route route;
     const bool haveRoute = readRoute(routePathFor(l.source()), route, error);
     EXPECT_EQ(problems, "");
-    EXPECT_EQ(wander, knownWander) << "the share of random walks that win " << name << " (%)";
-    EXPECT_EQ(timing, knownTiming) << "the route lines of " << name << " that fail held 10 frames longer or shorter";
+    // The known shares and timing lines were measured with the settings
+    // absent; under the shipped ones (walls that slide) they are reported only.
+    if (!shipped) {
+        std::string knownWander, knownTiming;
+        for (const KnownFailure& k : KnownWanderAndTimingFailures)
+            if (name == k.level) {
+                knownWander = k.wander;
+                knownTiming = k.timing;
+            }
+        EXPECT_EQ(wander, knownWander) << "the share of random walks that win " << name << " (%)";
+        EXPECT_EQ(timing, knownTiming)
+            << "the route lines of " << name << " that fail held 10 frames longer or shorter";
+    }
     ASSERT_TRUE(haveRoute) << error;
 
     // The route in the real game, on the level file the build made.
@@ -267,7 +341,20 @@ TEST_P(ShippedLevelKeepsTheRules, AndItsRouteWinsItInTheGame) {
     EXPECT_EQ(game.frame, tool.frame);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelKeepsTheRules, ::testing::ValuesIn(shippedLevels()), testName);
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelKeepsTheRules,
+                         ::testing::Combine(::testing::ValuesIn(shippedLevels()),
+                                            ::testing::Values(Settings::Absent, Settings::Shipped)),
+                         testNameUnder);
+
+// The shipped settings are the ones that change play: the suite above would
+// play the same game twice if they were not.
+TEST(ShippedSettings, TurnOnSlidingAlongWalls) {
+    std::string error;
+    ASSERT_TRUE(playUnderSettings(ShippedSettings, error)) << error;
+    EXPECT_TRUE(WALLSLIDE);
+    playWithoutSettings();
+    EXPECT_FALSE(WALLSLIDE);
+}
 
 TEST(ShippedChapters, KeepTheRulesAcrossTheirLevels) {
     // Levels are judged one by one above; here what holds across a chapter.

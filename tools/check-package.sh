@@ -35,6 +35,7 @@ need share/doc/lumenfold/copyright
 need share/doc/lumenfold/changelog.gz
 need share/lumenfold/settings/config.txt
 need share/lumenfold/chapters/1-first-steps/0.dat
+need share/lumenfold/routes/1-first-steps/0.route
 need share/lumenfold/ogg/0.ogg
 need share/lumenfold/wav/1.wav
 need share/applications/org.lumenfold.Lumenfold.desktop

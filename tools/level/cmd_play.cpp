@@ -4,13 +4,14 @@
 #include <cstdio>
 
 #include "tools/level/levelinput.h"
-#include "tools/level/route.h"
+#include "tools/level/playsettings.h"
+#include "level/route.h"
 #include "tools/level/routeplay.h"
 #include "tools/level/tool.h"
 
 namespace {
 
-const char* const USAGE = "play LEVEL [ROUTE]";
+const char* const USAGE = "play LEVEL [ROUTE] [--config FILE]";
 
 const char* handedness(bool parity) { return parity ? "normal" : "mirrored"; }
 
@@ -20,11 +21,14 @@ void printLine(const RouteLineEnd& l) {
            l.step->text.c_str(), l.frame, p.room, p.x, p.y, p.scale, handedness(p.parity));
 }
 
-int runPlay(const std::vector<std::string>& args) {
+int runPlay(const std::vector<std::string>& given) {
+    std::vector<std::string> args = given;
+    if (!takeSettingsOption(args)) return 2;
     if (args.empty() || args.size() > 2 || (args.size() == 1 && !isLevelSource(args[0]))) {
         fprintf(stderr, "usage: lumenfold-level %s\n"
                         "  LEVEL is a level file (.dat) or a level source (.lua); a source's route\n"
-                        "  defaults to the .route file beside it\n", USAGE);
+                        "  defaults to the .route file beside it; --config plays under the settings\n"
+                        "  of a settings/config.txt (wallslide), else with the settings absent\n", USAGE);
         return 2;
     }
     const std::string levelPath = args[0];
@@ -65,7 +69,7 @@ int runPlay(const std::vector<std::string>& args) {
 }
 
 ToolCommandRegistrar registerPlay(
-    {"play", "play LEVEL [ROUTE]        play a route (a .route file) on a level file or source, headless",
+    {"play", "play LEVEL [ROUTE] [--config FILE]  play a route on a level file or source, headless",
      runPlay});
 
 }  // namespace

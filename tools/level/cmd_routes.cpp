@@ -5,9 +5,10 @@
 #include <cstdio>
 
 #include "level/objective.h"
+#include "level/route.h"
 
 #include "tools/level/levelinput.h"
-#include "tools/level/route.h"
+#include "tools/level/playsettings.h"
 #include "tools/level/routeplay.h"
 #include "tools/level/wander.h"
 #include "tools/level/tool.h"
@@ -33,10 +34,13 @@ std::string levelName(const std::string& source) {
 // " 12.5 |", or " |" for an empty cell.
 std::string cell(const std::string& text) { return text.empty() ? " |" : " " + text + " |"; }
 
-int runRoutes(const std::vector<std::string>& args) {
+int runRoutes(const std::vector<std::string>& given) {
+    std::vector<std::string> args = given;
+    if (!takeSettingsOption(args)) return 2;
     if (args.size() != 1) {
-        fprintf(stderr, "usage: lumenfold-level routes DIR\n"
-                        "  DIR: a folder of chapters of level sources, or one chapter\n");
+        fprintf(stderr, "usage: lumenfold-level routes [--config FILE] DIR\n"
+                        "  DIR: a folder of chapters of level sources, or one chapter; --config\n"
+                        "  plays under the settings of a settings/config.txt, else with them absent\n");
         return 2;
     }
     std::vector<std::vector<std::string>> chapters;
@@ -99,7 +103,7 @@ int runRoutes(const std::vector<std::string>& args) {
 }
 
 ToolCommandRegistrar registerRoutes(
-    {"routes", "routes DIR                a markdown table of every level's route (time to win, rooms passed) and random walks won",
+    {"routes", "routes [--config FILE] DIR  a markdown table of every level's route (time to win, rooms passed) and random walks won",
      runRoutes});
 
 }  // namespace

@@ -10,7 +10,8 @@
 #include "tools/level/levelinput.h"
 #include "tools/level/levelsearch.h"
 #include "tools/level/playchecks.h"
-#include "tools/level/route.h"
+#include "tools/level/playsettings.h"
+#include "level/route.h"
 #include "tools/level/timersim.h"
 #include "tools/level/tool.h"
 
@@ -97,11 +98,15 @@ bool report(const std::string& path, const Verdict& v) {
     return false;
 }
 
-int runVerify(const std::vector<std::string>& args) {
+int runVerify(const std::vector<std::string>& given) {
+    std::vector<std::string> args = given;
+    if (!takeSettingsOption(args)) return 2;
     if (args.empty()) {
-        fprintf(stderr, "usage: lumenfold-level verify FILE...\n"
+        fprintf(stderr, "usage: lumenfold-level verify [--config FILE] FILE...\n"
                         "  FILE: a level file (.dat), a level source (.lua, played with the .route\n"
-                        "  beside it) or a folder of sources (a chapter, or a folder of chapters)\n");
+                        "  beside it) or a folder of sources (a chapter, or a folder of chapters);\n"
+                        "  --config plays under the settings of a settings/config.txt (wallslide),\n"
+                        "  else with the settings absent\n");
         return 2;
     }
     int failures = 0;
@@ -136,5 +141,5 @@ int runVerify(const std::vector<std::string>& args) {
 }  // namespace
 
 static ToolCommandRegistrar registerVerify(
-    {"verify", "verify FILE...            check levels (files, sources or folders of sources): well formed, winnable, playing by the rules",
+    {"verify", "verify [--config FILE] FILE...  check levels (files, sources or folders of sources): well formed, winnable, playing by the rules",
      runVerify});

@@ -2,6 +2,7 @@
 
 #include "gameplay/entities.h"
 #include "gameplay/lifecycle.h"
+#include "gameplay/showroute.h"
 #include "level/levelstructs.h"
 #include "shell/playstate.h"
 
@@ -52,11 +53,7 @@ HeadlessPlay::~HeadlessPlay() {
 }
 
 FrameOutcome HeadlessPlay::frame(unsigned keys) {
-    PlayerPos& p = level.player;
-    p.forward = keys & HoldUp;
-    p.backward = keys & HoldDown;
-    p.turnLeft = keys & HoldLeft;
-    p.turnRight = keys & HoldRight;
+    holdRouteKeys(keys);
     outcome = FrameOutcome::Played;
     byEntity = false;
     levelmove();

@@ -3,7 +3,7 @@
 // with the wins and catches it leads to watched instead of acted on.
 #pragma once
 
-enum : unsigned { HoldUp = 1, HoldDown = 2, HoldLeft = 4, HoldRight = 8 };
+#include "level/route.h"
 
 enum class FrameOutcome { Played, Caught, Won };
 
@@ -18,8 +18,9 @@ public:
     HeadlessPlay(const HeadlessPlay&) = delete;
     HeadlessPlay& operator=(const HeadlessPlay&) = delete;
 
-    // One frame of play with the given keys (HoldUp ... held): what the game's
-    // frame update did. A catch counts over a win in the same frame.
+    // One frame of play with the given keys (HoldUp ... held, level/route.h):
+    // what the game's frame update did. A catch counts over a win in the same
+    // frame.
     FrameOutcome frame(unsigned keys);
     // True when the last frame's catch or win came from an entity's rule
     // (false for the objective's win).

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/level/route.h"
+#include "level/route.h"
 #include "tools/level/routeplay.h"
 #include "tools/level/wander.h"
 

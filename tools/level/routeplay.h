@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "level/levelstructs.h"
-#include "tools/level/route.h"
+#include "level/route.h"
 
 enum class RouteOutcome { Won, Caught, NotWon };
 

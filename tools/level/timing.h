@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/level/route.h"
+#include "level/route.h"
 #include "tools/level/routeplay.h"
 
 constexpr int TimingSlack = 10;  // frames

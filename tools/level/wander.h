@@ -5,7 +5,7 @@
 // is caught.
 #pragma once
 
-#include "tools/level/route.h"
+#include "level/route.h"
 
 constexpr int WanderWalks = 200;
 constexpr int WanderFrames = 60 * FramesPerSecond;

@@ -6,14 +6,18 @@
 //   wait 30        no key for 30 frames
 //
 // Play runs 30 frames a second; the route starts at the first frame of play,
-// after the level's text page has been passed.
+// after the level's text page has been passed. The game plays a shipped
+// level's route to show how it is won; the level tool plays them headless.
 #pragma once
 
 #include <string>
 #include <vector>
 
+// The keys a route holds, as bits.
+enum : unsigned { HoldUp = 1, HoldDown = 2, HoldLeft = 4, HoldRight = 8 };
+
 struct RouteStep {
-    unsigned keys = 0;  // HoldUp, HoldDown, HoldLeft, HoldRight (headlessplay.h)
+    unsigned keys = 0;  // HoldUp, HoldDown, HoldLeft, HoldRight
     int frames = 0;
     int line = 0;      // line number in the file, from 1
     std::string text;  // the line as written, comment and spaces trimmed
@@ -22,6 +26,8 @@ struct RouteStep {
 struct Route {
     std::vector<RouteStep> steps;
     int frames() const;  // all steps together
+    // The keys held in frame `frame` of play (0 the first); none past the end.
+    unsigned keysAt(int frame) const;
 };
 
 constexpr int FramesPerSecond = 30;

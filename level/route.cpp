@@ -1,12 +1,10 @@
-#include "tools/level/route.h"
+#include "level/route.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-
-#include "tools/level/headlessplay.h"
 
 namespace {
 
@@ -64,6 +62,15 @@ int Route::frames() const {
     long long n = 0;
     for (const RouteStep& s : steps) n += s.frames;
     return n > INT_MAX ? INT_MAX : (int)n;
+}
+
+unsigned Route::keysAt(int frame) const {
+    if (frame < 0) return 0;
+    for (const RouteStep& s : steps) {
+        if (frame < s.frames) return s.keys;
+        frame -= s.frames;
+    }
+    return 0;
 }
 
 bool parseRoute(const std::string& text, Route& route, std::string& error) {

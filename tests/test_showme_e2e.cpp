@@ -1,0 +1,95 @@
+// "Show me" in the real game, by keys: with the shipped settings, H on a
+// shipped level, installed with its route as the build installs them, starts
+// the level again and plays its route to the level's win.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "progress/savegame.h"
+#include "support/e2e.h"
+#include "support/gamefolder.h"
+#include "support/menuwalk.h"
+
+namespace {
+
+const std::string Content = LUMENFOLD_CONTENT_DIR;
+const std::string Chapter = "1-first-steps";
+const int Shown = 5;  // a level of five rooms passed in five seconds
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The progress flags of the save file, chapter by chapter, one byte each.
+std::string saveFlags(const TempGameFolder& folder) {
+    std::string bytes = folder.exists("settings/savedata.bin") ? folder.readFile("settings/savedata.bin") : "";
+    return bytes.size() >= 119 ? bytes.substr(bytes.size() - 119) : std::string();
+}
+
+// Waits for text on the first line of an interlude page.
+bool waitText(const GameProcess& game) {
+    return GameProcess::waitFor([&] {
+        for (float x = -0.95f; x < 0; x += 0.01f)
+            if (near(at(game, x, 0.88f), grey(255), 40)) return true;
+        return false;
+    });
+}
+
+bool levelDone(const TempGameFolder& folder, int n) {
+    const std::string flags = saveFlags(folder);
+    return flags.size() > (size_t)n && flags[n] == 1;
+}
+
+TEST(ShowMeEndToEnd, HOnAShippedLevelPlaysItsRouteToTheWin) {
+    TempGameFolder folder(readAll(LUMENFOLD_SOURCE_DIR "/data/settings/config.txt"));
+    // The first chapter and its routes, as installed.
+    for (int n = 0; n < 9; ++n) {
+        const std::string level = "chapters/" + Chapter + "/" + std::to_string(n) + ".dat";
+        const std::string route = "routes/" + Chapter + "/" + std::to_string(n) + ".route";
+        folder.copyFile(Content + "/" + level, level);
+        folder.copyFile(Content + "/" + route, route);
+    }
+    // The levels before it done, so that it can be chosen.
+    {
+        ScopedChdir in(folder.root);
+        loadsavedata();
+        for (int n = 0; n < Shown; ++n) savedata.completed[0][n] = true;
+        savesavedata();
+    }
+    ASSERT_TRUE(levelDone(folder, Shown - 1));
+
+    GameProcess game(folder);
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(toFirstLevelList(game, false));
+    for (int n = 0; n < Shown; ++n) game.key("Down");
+    ASSERT_TRUE(waitColour(game, rowBoxX(0.09f), rowBoxY(Shown), grey(77))) << "level " << Shown << " chosen";
+    game.key("Return");
+    // The list fades out, then the level's text comes on its first line.
+    ASSERT_TRUE(GameProcess::waitFor([&] { return !near(at(game, rowBoxX(0.09f), rowBoxY(Shown)), grey(77)); }));
+    ASSERT_TRUE(waitText(game)) << "prelude";
+    game.key("space");
+
+    // In play, a second of standing still wins nothing.
+    GameProcess::waitFor([] { return false; }, 1.0);
+    EXPECT_FALSE(levelDone(folder, Shown));
+
+    // H: the level starts again and its route wins it, with no key of ours.
+    game.key("h");
+    EXPECT_TRUE(GameProcess::waitFor([&] { return levelDone(folder, Shown); }, 60)) << game.err();
+    EXPECT_FALSE(levelDone(folder, Shown + 1));
+
+    // The win fades out into the next level; a quit asked for during a fade
+    // is not seen, so it is asked until the game ends.
+    GameProcess::waitFor([&] {
+        game.terminate();
+        return !game.running();
+    }, 60, 1.0);
+    EXPECT_EQ(game.waitExit(), 0) << game.err();
+}
+
+}  // namespace
