@@ -240,8 +240,16 @@ TEST(ConfigWallslide, OnOnlyWhenTrueAndOffWhenAbsent) {
     const struct {
         const char* lua;
         bool wallslide;
-    } cases[] = {{"", false}, {"wallslide = true", true}, {"wallslide = false", false},
-                 {"wallslide = 1", false}, {"wallslide = true\nerror('boom')", true}};
+        const char* err;
+    } cases[] = {
+        {"", false, ""},
+        {"wallslide = true", true, ""},
+        {"wallslide = false", false, ""},
+        {"wallslide = 1", false, "settings/config.txt: wallslide is neither true nor false; using false\n"},
+        // a later error leaves the setting made before it, and is said with its line
+        {"wallslide = true\nerror('boom')", true,
+         "settings/config.txt:7: boom (the settings before it are used, the rest count as absent)\n"},
+    };
     for (const auto& c : cases) {
         TempGameFolder folder(configText() + c.lua, false);
         ScopedChdir cd(folder.root);
@@ -250,10 +258,7 @@ TEST(ConfigWallslide, OnOnlyWhenTrueAndOffWhenAbsent) {
         load_config_vars();
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(getwallslide(), c.wallslide) << c.lua;
-        EXPECT_EQ(err, std::string(c.lua) == "wallslide = 1"
-                           ? "settings/config.txt: wallslide is neither true nor false; using false\n"
-                           : "")
-            << c.lua;
+        EXPECT_EQ(err, c.err) << c.lua;
     }
 }
 

@@ -161,7 +161,7 @@ TEST_F(InstalledPackage, AFolderThatCannotBeWrittenIsStillThePlayers) {
         fs::copy_file(home1 + "/.local/share/lumenfold/settings/savedata.bin", player + "/settings/savedata.bin");
     }
     // The links to the shipped folders, as an earlier start made them.
-    for (const char* name : {"chapters", "ogg", "wav"})
+    for (const char* name : {"chapters", "routes", "ogg", "wav"})
         fs::create_symlink(Share + "/" + name, player + "/" + name);
     const auto before = snapshot(player);
 
