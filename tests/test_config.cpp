@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "shell/config.h"
@@ -162,6 +163,52 @@ TEST(ConfigBounds, RunawayAndFaultyChunksAreStoppedAndSaid) {
         EXPECT_NE(currentNotice().find(c.said), std::string::npos) << c.name << ": " << currentNotice();
         EXPECT_NE(err.find(c.said), std::string::npos) << c.name << ": " << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.name << ": " << err;
+    }
+}
+
+// A player's folder with no settings of its own reads the shipped ones; any
+// other trouble with the player's file (a FIFO, a folder, a syntax error) is
+// said and stops the start as ever, never hidden by the shipped settings.
+TEST(ConfigShipped, StandInOnlyForAMissingFile) {
+    struct Case {
+        const char* name;
+        std::function<void(TempGameFolder&)> spoil;  // the player's settings/config.txt
+        const char* message;                          // nullptr: the shipped settings are read
+    };
+    const Case cases[] = {
+        {"missing", [](TempGameFolder& f) { f.remove("settings/config.txt"); }, nullptr},
+        {"fifo",
+         [](TempGameFolder& f) {
+             f.remove("settings/config.txt");
+             ASSERT_EQ(mkfifo(f.path("settings/config.txt").c_str(), 0644), 0);
+         },
+         "cannot open settings/config.txt: is a pipe \\(FIFO\\)"},
+        {"folder",
+         [](TempGameFolder& f) {
+             f.remove("settings/config.txt");
+             std::filesystem::create_directories(f.path("settings/config.txt"));
+         },
+         "cannot open settings/config.txt: is a directory"},
+        {"syntax error", [](TempGameFolder& f) { f.writeFile("settings/config.txt", "screenwidth = = 3"); },
+         "settings/config.txt:1: "},
+    };
+    TempGameFolder shipped(configText(1024, 768), false);
+    const std::string shippedSettings = shipped.path("settings/config.txt");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempGameFolder player(configText(800, 600), false);
+        c.spoil(player);
+        ScopedChdir cd(player.root);
+        if (c.message) {
+            EXPECT_EXIT((useSettingsWhenMissing(shippedSettings), load_config_vars()), ::testing::ExitedWithCode(1),
+                        c.message);
+        } else {
+            useSettingsWhenMissing(shippedSettings);
+            load_config_vars();
+            useSettingsWhenMissing("");
+            EXPECT_EQ(C_SCREEN_WIDTH, 1024);
+            EXPECT_EQ(C_SCREEN_HEIGHT, 768);
+        }
     }
 }
 

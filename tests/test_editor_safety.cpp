@@ -399,3 +399,69 @@ TEST_F(EditorSafety, UndoAndRedoWalkThroughEdits) {
     EXPECT_EQ(bytes("custom/u/0.dat"), withRoom);
     EXPECT_FALSE(editor.history.unsaved());
 }
+
+// A new edit after an undo starts a new line of edits: what was undone cannot
+// be redone over it, and undo goes back through the new line only.
+TEST_F(EditorSafety, ANewEditAfterAnUndoLeavesNothingToRedo) {
+    EDITORSAFETY = true;
+    makeChapter("r", 1);
+    openForEditing("r", 1, 0);
+    press(SDLK_F5);
+    typeChar('a');
+    press(SDLK_F1);
+    typeChar('u');
+    ASSERT_EQ(level.text, "level 0");
+    press(SDLK_F5);
+    typeChar('b');
+    press(SDLK_F1);
+    const std::string withB = levelText(level);
+    clearNotice();
+    typeChar('y');
+    EXPECT_EQ(levelText(level), withB);
+    EXPECT_EQ(currentNotice(), "nothing to redo");
+    EXPECT_EQ(editor.history.redoSteps(), 0u);
+    EXPECT_TRUE(editor.history.unsaved());
+    typeChar('u');
+    EXPECT_EQ(level.text, "level 0");
+    EXPECT_FALSE(editor.history.unsaved());
+    typeChar('u');
+    EXPECT_EQ(level.text, "level 0");
+    typeChar('y');
+    EXPECT_EQ(levelText(level), withB);
+}
+
+// Each "save as" onto a level asks before replacing it, also when the list
+// opens again on the row of the level replaced the time before.
+TEST_F(EditorSafety, EverySaveAsOntoALevelAsksFirst) {
+    makeChapter("big", 2);
+    openForEditing("big", 2, 0);
+    level.text = "first";
+    selectFileRow(2);
+    space();
+    screenKeyUp(SDLK_SPACE);  // the release of the key that got here
+    curtitleselection2 = 0;
+    curtitleselection3 = 0;
+    beforeselection3 = true;
+    afterselection3 = false;
+    for (int i = 0; i < 3; ++i) screenKeyUp(SDLK_DOWN);  // on level 1
+    screenKeyUp(SDLK_SPACE);
+    screenKeyUp(SDLK_SPACE);
+    ASSERT_EQ(textOf("custom/big/1.dat"), "first");
+    ASSERT_EQ(gamestate, GS_PLAY);
+    ASSERT_EQ(curlevel, 1);
+
+    // level 1 is being edited now; "save as" again, onto the row the list opens on
+    level.text = "second";
+    selectFileRow(2);
+    space();
+    screenKeyUp(SDLK_SPACE);
+    ASSERT_EQ(tso, 7);
+    ASSERT_EQ(curtitleselection3, 1);
+    ASSERT_FALSE(beforeselection3 || afterselection3);
+    clearNotice();
+    screenKeyUp(SDLK_SPACE);
+    EXPECT_EQ(textOf("custom/big/1.dat"), "first");
+    EXPECT_NE(currentNotice().find("replace"), std::string::npos) << currentNotice();
+    screenKeyUp(SDLK_SPACE);
+    EXPECT_EQ(textOf("custom/big/1.dat"), "second");
+}

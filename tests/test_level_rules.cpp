@@ -110,6 +110,15 @@ const struct RuleCase {
      "start{room = a, angle = -1.5707964, scale = 0.05}\nvisit{room = c}", "left 52\nup 10\n",
      "readable: room 0: edge 4 is a door the route passes, 12.0 pixels wide in a 640x480 window (at least 20)",
      "start{room = a, angle = -1.5707964, scale = 0.1}\nvisit{room = c}", "left 52\nup 20\n"},
+    // e is a trapezoid whose long side (6) takes c's north side (1): past that
+    // door the player is drawn a sixth the size, and e's north side (2) shows
+    // 16 pixels wide, though it would show 96 at the start size.
+    {"a door narrow only past a door that scales",
+     "local e = room(c, 4, 14, 2)\nlocal f = room(e, 0, 15, 1)\n"
+     "start{room = a, angle = -1.5707964, scale = 0.2}\nvisit{room = f}", "left 52\nup 120\n",
+     "readable: room 4: edge 0 is a door the route passes, 16.0 pixels wide in a 640x480 window (at least 20)",
+     "local e = room(c, 4, 14, 2)\nlocal f = room(e, 0, 15, 1)\n"
+     "start{room = a, angle = -1.5707964, scale = 0.3}\nvisit{room = f}", "left 52\nup 120\n"},
     {"a mirror too narrow to see",
      "mirror(a, 0)\nstart{room = a, angle = -1.5707964, scale = 0.05}\nmirrorgoal{}", "left 17\nup 6\n",
      "readable: room 0: edge 0 is a mirror the route walks into, 12.0 pixels wide in a 640x480 window",
