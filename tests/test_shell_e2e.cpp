@@ -206,4 +206,46 @@ TEST(GameFolderChoice, UsesTheExecutablesFolderWhenItHoldsSettings) {
     EXPECT_EQ(game.waitExit(), 0);
 }
 
+// A player's folder beside the shipped one (LUMENFOLD_SHARE): the shipped
+// settings stand in only when the player has none; a player's settings file
+// that cannot be used stops the start with its own message, as in a game
+// folder, instead of being passed over for the shipped one.
+TEST(GameFolderChoice, ThePlayersUnusableSettingsAreNeverPassedOver) {
+    const struct {
+        const char* name;
+        std::function<void(TempGameFolder&)> spoil;  // the player's settings/config.txt
+        const char* said;                             // nullptr: the game starts
+    } cases[] = {
+        {"missing", [](TempGameFolder& f) { f.remove("settings/config.txt"); }, nullptr},
+        {"fifo",
+         [](TempGameFolder& f) {
+             f.remove("settings/config.txt");
+             ASSERT_EQ(mkfifo(f.path("settings/config.txt").c_str(), 0644), 0);
+         },
+         "Couldn't load file: cannot open settings/config.txt: is a pipe (FIFO), not a regular file"},
+        {"folder",
+         [](TempGameFolder& f) {
+             f.remove("settings/config.txt");
+             std::filesystem::create_directories(f.path("settings/config.txt"));
+         },
+         "Couldn't load file: cannot open settings/config.txt: is a directory"},
+    };
+    TempGameFolder shipped;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempGameFolder player;
+        c.spoil(player);
+        GameProcess game(player);
+        ASSERT_TRUE(game.start({"LUMENFOLD_SHARE=" + shipped.root}));
+        if (c.said) {
+            EXPECT_EQ(game.waitExit(30), 1);
+            EXPECT_NE(game.err().find(c.said), std::string::npos) << game.err();
+        } else {
+            ASSERT_TRUE(game.waitForWindow()) << game.err();
+            game.terminate();
+            EXPECT_EQ(game.waitExit(), 0);
+        }
+    }
+}
+
 }  // namespace
