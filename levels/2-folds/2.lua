@@ -3,7 +3,7 @@
 -- start, each with a dark door at its top: standing inside one shows where
 -- that door goes. Every door here is dark, so nothing shows further than the
 -- rooms next to yours.
-say "you see through every door of the room you stand in, but the dark doors of other rooms show nothing. step into a room to see where its dark door goes."
+say "you see through every door of the room you stand in; the dark doors of other rooms show nothing. step in to see where a dark door goes. the goal room has five sides."
 music = 7
 local hub = first(15)
 local left = room(hub, hex.nw, 15, hex.se, "opaque")
