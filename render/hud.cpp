@@ -20,15 +20,21 @@ int wrongStateFrames = 0;
 // About three seconds of frames.
 constexpr int WRONG_STATE_FRAMES = 90;
 
-// Characters on one line of the display: a third of the window's width is
-// left to the view at any size.
-constexpr size_t LINE_CHARS = 38;
 // The text's distance from the window's edges, and its line pitch, in cells.
 constexpr int MARGIN_CELLS = 3;
 constexpr int LINE_CELLS = 7;
 
-// Breaks a line at its spaces into pieces of at most LINE_CHARS characters.
+// Characters on one line of the display: the box stays in the left half of
+// the window, clear of the middle column where the way ahead is.
+size_t lineChars() {
+    const int cell = hudCellPixels(SCREEN_HEIGHT);
+    const int chars = (SCREEN_WIDTH / 2 - 2 * MARGIN_CELLS * cell - cell) / (4 * cell);
+    return chars < 16 ? 16 : (size_t)chars;
+}
+
+// Breaks a line at its spaces into pieces of at most lineChars() characters.
 void wrapInto(const std::string& s, std::vector<std::string>& out) {
+    const size_t LINE_CHARS = lineChars();
     std::string line, word;
     auto put = [&] {
         if (word.empty()) return;

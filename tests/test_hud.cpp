@@ -567,10 +567,34 @@ TEST_F(Hud, TheGoalRoomInTheWrongStateIsSaidForAFewSeconds) {
     play.continueInterlude();
     play.hold(KeyUp, 30);
     ASSERT_EQ(level.player.room, 1);
-    const std::vector<std::string> lines = hudLines();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "goal room - come back mirrored"), lines.end());
+    auto shown = [] {
+        std::string all;
+        for (const std::string& line : hudLines()) all += line + " ";
+        return all;
+    };
+    EXPECT_NE(shown().find("goal room - come back mirrored"), std::string::npos) << shown();
     play.wait(100);
-    const std::vector<std::string> later = hudLines();
-    EXPECT_EQ(std::find(later.begin(), later.end(), "goal room - come back mirrored"), later.end());
+    EXPECT_EQ(shown().find("come back"), std::string::npos) << shown();
+}
+
+// The display keeps to the left half of the window, so the door straight ahead
+// of the player (up the middle of the view) is never behind its box.
+TEST_F(Hud, TheDisplayLeavesTheMiddleColumnClear) {
+    HUD = true;
+    LevelState l = diamondRow();
+    l.params.explore = false;
+    l.entityData.entities[1].type = EndFlower;  // the longest goal line there is
+    folder.writeLevel("flower", 0, l);
+    ASSERT_TRUE(play.startChapter("flower", 1));
+    play.continueInterlude();
+    play.frame();
+    const std::vector<std::string> lines = hudLines();
+    ASSERT_GE(lines.size(), 2u);  // wrapped
+    const int W = SCREEN_WIDTH, H = SCREEN_HEIGHT;
+    // Nothing of the box or its text from a little left of the middle rightwards.
+    const std::vector<unsigned char> band = frontBox(W / 2 - 10, H - 40, W / 2 + 10, 40);
+    HUD = false;
+    play.frame();
+    EXPECT_EQ(frontBox(W / 2 - 10, H - 40, W / 2 + 10, 40), band);
 }
 }  // namespace
