@@ -83,12 +83,10 @@ TEST(ShowMeEndToEnd, HOnAShippedLevelPlaysItsRouteToTheWin) {
     EXPECT_TRUE(GameProcess::waitFor([&] { return levelDone(folder, Shown); }, 60)) << game.err();
     EXPECT_FALSE(levelDone(folder, Shown + 1));
 
-    // The win fades out into the next level; a quit asked for during a fade
-    // is not seen, so it is asked until the game ends.
-    GameProcess::waitFor([&] {
-        game.terminate();
-        return !game.running();
-    }, 60, 1.0);
+    // The win fades out into the next level; a quit asked for during that
+    // fade is kept for when it ends, so one request is enough (a second one
+    // could arrive after the game has handed signals back, and kill it).
+    game.terminate();
     EXPECT_EQ(game.waitExit(), 0) << game.err();
 }
 
