@@ -141,9 +141,12 @@ void EditorState::removePortal(Portal p) {
     if (validEdge(other)) level.rooms[other.room].edgePortal[other.edge] = false;
     // A mark in a room now cut off names a free slot, which the next added
     // room may take over.
-    if (markedPortal.room >= 0) {
-        traceRooms();
-        if (!validEdge(markedPortal) || !roomTrace[markedPortal.room].reached) clearMark();
-    }
+    dropStaleMark();
     prepareLevel(LevelPrep::Edit);
+}
+
+void EditorState::dropStaleMark() {
+    if (markedPortal.room < 0) return;
+    traceRooms();
+    if (!validEdge(markedPortal) || !roomTrace[markedPortal.room].reached) clearMark();
 }

@@ -38,6 +38,8 @@ public:
 
     // The mark names no edge: the next glue does nothing until x is pressed.
     void clearMark() { markedPortal = Portal{-1, -1}; }
+    // Clears the mark unless it names an edge of a room the player can reach.
+    void dropStaleMark();
 
     void setPage(PageView p);
     void traceRoom(int room);

@@ -10,7 +10,6 @@
 #include "editor/editorfiles.h"
 #include "level/tracks.h"
 #include "level/entitytypes.h"
-#include "level/levelfile.h"
 #include "level/objective.h"
 #include "gameplay/lifecycle.h"
 #include "render/levelprep.h"
@@ -535,12 +534,7 @@ void afterHistoryStep(const PlayerPos& held, int music) {
     glClearColor(bg[0], bg[1], bg[2], 1);
     if (level.params.music != music) loadtrack(level.params.music);
     if (editor.currentEdge >= currentEdgeCount()) editor.currentEdge = 0;
-    // the mark must still name an edge of a room the player can reach
-    if (editor.markedPortal.room >= 0) {
-        editor.traceRooms();
-        const Portal& m = editor.markedPortal;
-        if (!edgeExists(level, m.room, m.edge) || !editor.roomTrace[m.room].reached) editor.clearMark();
-    }
+    editor.dropStaleMark();
 }
 
 void historyStep(bool back) {

@@ -33,6 +33,17 @@ protected:
         press(SDLK_F1);
         editor.selection = row;
     }
+    // "Save as" from the file page: the level list of the first chapter, its
+    // cursor before level 0, the release of the key that got there handled.
+    void saveAsFromTheTop() {
+        selectFileRow(2);
+        space();
+        screenKeyUp(SDLK_SPACE);
+        curtitleselection2 = 0;
+        curtitleselection3 = 0;
+        beforeselection3 = true;
+        afterselection3 = false;
+    }
     // One edit of the level in memory (a letter of its text), back on the file page.
     void edit() {
         press(SDLK_F5);
@@ -149,13 +160,7 @@ TEST_F(EditorSafety, SaveAsOntoALevelAsksBeforeReplacingIt) {
     const std::string kept = bytes("custom/big/1.dat");
     openForEditing("big", 2, 0);
     level.text = "edited";
-    selectFileRow(2);
-    space();
-    screenKeyUp(SDLK_SPACE);  // the release of the key that got here
-    curtitleselection2 = 0;
-    curtitleselection3 = 0;
-    beforeselection3 = true;
-    afterselection3 = false;
+    saveAsFromTheTop();
     // on level 1: before 0, 0, after 0, 1
     for (int i = 0; i < 3; ++i) screenKeyUp(SDLK_DOWN);
     screenKeyUp(SDLK_SPACE);
@@ -436,13 +441,7 @@ TEST_F(EditorSafety, EverySaveAsOntoALevelAsksFirst) {
     makeChapter("big", 2);
     openForEditing("big", 2, 0);
     level.text = "first";
-    selectFileRow(2);
-    space();
-    screenKeyUp(SDLK_SPACE);  // the release of the key that got here
-    curtitleselection2 = 0;
-    curtitleselection3 = 0;
-    beforeselection3 = true;
-    afterselection3 = false;
+    saveAsFromTheTop();
     for (int i = 0; i < 3; ++i) screenKeyUp(SDLK_DOWN);  // on level 1
     screenKeyUp(SDLK_SPACE);
     screenKeyUp(SDLK_SPACE);
