@@ -91,7 +91,7 @@ const struct RuleCase {
     {"a survival level survived standing still",
      "timer{seconds = 5}", "wait 150\n",
      "still: room 0: a player standing still survives the whole 5.0 s",
-     "entity(a, {type = 'mover', speed = 0.05, x = 0.5})\ntimer{seconds = 5}", "down 40\nwait 110\n"},
+     "entity(a, {type = 'mover', speed = 0.05, x = 0.6})\ntimer{seconds = 5}", "down 40\nwait 110\n"},
     {"a level won holding Up",
      "start{room = a}\nvisit{room = b}", "up 15\n",
      "up: room 1: won by holding Up from the start, at frame 12",
@@ -134,11 +134,11 @@ const struct RuleCase {
      "timing: room 1: line 1 (wait 20) held 10 frames longer is caught at frame 48 (1.6 s)",
      // the same beam, passed in the middle of its gap
      "entity(b, {type = 'sentry', speed = 0.1})\nvisit{room = c}", "wait 10\ndown 40\n"},
-    {"a route that turns to the frame past a chaser",
-     "entity(c, {type = 'mover', speed = 0.05})\nvisit{room = c}", ToC,
-     "timing: room 3: line 1 (left 52) held 10 frames longer is not won by the route's end at frame 102 (3.4 s)",
-     // the chaser out of the route's way: its timing does not matter
-     "entity(d, {type = 'mover', speed = 0.05})\nvisit{room = c}", ToC},
+    {"a route that walks out just ahead of a turning beam",
+     "entity(b, {type = 'sentry', speed = 0.1, angle = 2})\nvisit{room = c}", "down 40\n",
+     "timing: room 1: line 1 (down 40) begun 10 frames later is caught at frame 28 (0.9 s)",
+     // the beam a quarter turn further round: a late start still clears it
+     "entity(b, {type = 'sentry', speed = 0.1, angle = 1})\nvisit{room = c}", "down 40\n"},
     {"a level won by wandering", "explore{count = 1}", "down 20\n",
      "wander: 90.0% of 200 random walks of 60 s win (at most 50% on a chapter's first two puzzle levels)",
      "explore{count = 2}", "down 40\n"},
@@ -237,26 +237,34 @@ TEST(Wander, WalksAreTheSameEveryRunAndDifferFromEachOther) {
     EXPECT_EQ(wanderLimit(2), 0.25f);
 }
 
-TEST(Timing, ShiftsOneLineAndKeepsAShortenedRouteAsLong) {
+TEST(Timing, WaitsChangeAndMovesStartLateOrEarly) {
     Route r;
     std::string error;
-    ASSERT_TRUE(parseRoute("left 30\nwait 6\nup 40\n", r, error)) << error;
+    ASSERT_TRUE(parseRoute("left 30\nwait 6\nup 40\nright 3\n", r, error)) << error;
     const struct {
         size_t line;
         int change;
+        bool shifted;
         std::vector<int> frames;
     } cases[] = {
-        {0, 10, {40, 6, 40}},
-        {0, -10, {20, 6, 50}},
-        {1, -10, {30, 46}},  // a line cut to nothing is left out
-        {2, -10, {30, 6, 40}},  // the last line loses and gets back its frames
-        {2, 10, {30, 6, 50}},
+        {1, 10, true, {30, 16, 40, 3}},
+        {1, -10, true, {30, 40, 9}},        // a wait cut to nothing is left out; the end gets its frames
+        {2, 10, true, {30, 6, 10, 40, 3}},  // a move begun late has a pause before it
+        {3, 10, true, {30, 6, 40, 10, 3}},
+        {2, -10, true, {30, 40, 9}},        // begun early: out of the wait before it
+        {3, -10, true, {30, 40, 9}},        // ... however many moves lie between
+        {0, 10, true, {10, 30, 6, 40, 3}},
+        {0, -10, false, {}},                // nothing to start before the first frame
     };
     for (const auto& c : cases) {
-        const Route s = shiftedRoute(r, c.line, c.change);
+        Route s;
+        EXPECT_EQ(shiftedRoute(r, c.line, c.change, s), c.shifted) << "line " << c.line << " by " << c.change;
+        if (!c.shifted) continue;
         std::vector<int> frames;
         for (const RouteStep& step : s.steps) frames.push_back(step.frames);
         EXPECT_EQ(frames, c.frames) << "line " << c.line << " by " << c.change;
+        if (r.steps[c.line].keys != 0)  // a move keeps its keys and length
+            EXPECT_EQ(s.frames() - r.frames(), c.change > 0 ? c.change : 0) << "line " << c.line;
     }
 }
 
