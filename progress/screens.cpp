@@ -6,8 +6,10 @@
 #include <SDL/SDL.h>
 
 #include "level/levelstructs.h"
+#include "render/cleartext.h"
 #include "render/font.h"
 #include "shell/audio.h"
+#include "shell/config.h"
 #include "render/view.h"
 #include "shell/timer.h"
 
@@ -82,7 +84,10 @@ bool draw_finishchapter() {
 void interludeshow() {
     glClear(GL_COLOR_BUFFER_BIT);
     glLoadIdentity();
-    print_text(level.text.c_str());
+    if (getcleartext())
+        drawClearText(level.text.c_str(), SCREEN_WIDTH, SCREEN_HEIGHT);
+    else
+        print_text(level.text.c_str());
 }
 
 void interludemove() {}

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include <GL/gl.h>
 
@@ -80,20 +82,31 @@ struct TextLayout {
         column = 0;
         ++line;
     }
+    // Moves on by one character of the text; false for a "*", which only
+    // starts a new line. Otherwise the character goes at (column, line) as they
+    // stand on return, and the caller calls next() after it.
+    bool place(char c) {
+        if (c == '*') {
+            newLine();
+            counter = 1;
+            return false;
+        }
+        if (counter > TEXT_COLUMNS - 1) {
+            newLine();
+            counter = 0;
+        }
+        return true;
+    }
+    void next() {
+        ++column;
+        ++counter;
+    }
 };
 
 // Draws a trembling text, character by character, at the layout's places.
 void trembleText(const char* p, TextLayout& t) {
     for (; *p; ++p) {
-        if (*p == '*') {
-            t.newLine();
-            t.counter = 1;
-            continue;
-        }
-        if (t.counter > TEXT_COLUMNS - 1) {
-            t.newLine();
-            t.counter = 0;
-        }
+        if (!t.place(*p)) continue;
         int g = chartonum(*p);
         if (g >= 0) {
             glPushMatrix();
@@ -101,8 +114,7 @@ void trembleText(const char* p, TextLayout& t) {
             printletter(g);
             glPopMatrix();
         }
-        ++t.column;
-        ++t.counter;
+        t.next();
     }
 }
 
@@ -186,6 +198,20 @@ void print_text(const char* p) {
     TextLayout t;
     if (p) trembleText(p, t);
     glPopMatrix();
+}
+
+std::vector<std::string> textLines(const char* p) {
+    std::vector<std::string> lines;
+    TextLayout t;
+    for (; p && *p; ++p) {
+        if (!t.place(*p)) continue;
+        if ((int)lines.size() <= t.line) lines.resize(t.line + 1);
+        std::string& line = lines[t.line];
+        line.resize(t.column, ' ');
+        line += chartonum(*p) >= 0 ? *p : ' ';
+        t.next();
+    }
+    return lines;
 }
 
 void print_text2(const char* p) {

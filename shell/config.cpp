@@ -29,6 +29,7 @@ bool C_EDITORSAFETY = false;
 bool C_WALLSLIDE = false;
 bool C_KEEPASPECT = false;
 bool C_BOLDWALLS = false;
+bool C_CLEARTEXT = false;
 float C_MUSICVOLUME = 100;
 float C_SOUNDVOLUME = 100;
 
@@ -106,7 +107,7 @@ bool globalBool(lua_State* L, const char* name) {
     return v;
 }
 
-// A switch of the additions (hud, quickkeys, keepaspect, boldwalls, wallslide): absent means off; a
+// A switch of the additions (hud, quickkeys, keepaspect, boldwalls, wallslide, cleartext): absent means off; a
 // value that is neither true nor false is said on standard error and counts
 // as off.
 bool globalSwitch(lua_State* L, const char* name) {
@@ -185,6 +186,7 @@ bool readSettingsFile(const char* path, std::string& error) {
     C_KEEPASPECT = globalSwitch(L, "keepaspect");
     C_BOLDWALLS = globalSwitch(L, "boldwalls");
     C_WALLSLIDE = globalSwitch(L, "wallslide");
+    C_CLEARTEXT = globalSwitch(L, "cleartext");
     C_MUSICVOLUME = globalVolume(L, "musicvolume");
     C_SOUNDVOLUME = globalVolume(L, "soundvolume");
     lua_close(L);
@@ -216,5 +218,6 @@ bool geteditorsafety() { return C_EDITORSAFETY; }
 bool getwallslide() { return C_WALLSLIDE; }
 bool getkeepaspect() { return C_KEEPASPECT; }
 bool getboldwalls() { return C_BOLDWALLS; }
+bool getcleartext() { return C_CLEARTEXT; }
 float getmusicvolume() { return C_MUSICVOLUME; }
 float getsoundvolume() { return C_SOUNDVOLUME; }

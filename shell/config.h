@@ -15,6 +15,7 @@ extern bool C_WALLSLIDE;
 // Optional keys: absent, the game draws and sounds as it always has.
 extern bool C_KEEPASPECT;
 extern bool C_BOLDWALLS;
+extern bool C_CLEARTEXT;
 extern float C_MUSICVOLUME;
 extern float C_SOUNDVOLUME;
 
@@ -44,6 +45,9 @@ bool getwallslide();
 bool getkeepaspect();
 // boldwalls: walls drawn wide and door ends marked; off when absent.
 bool getboldwalls();
+// cleartext: a level's text drawn steady in the display's legible lettering;
+// off when absent.
+bool getcleartext();
 // 0 to 100 when in range; NaN when the key holds something that is not a number.
 float getmusicvolume();
 float getsoundvolume();

@@ -243,27 +243,36 @@ TEST(ConfigHud, OnOnlyWhenTrueAndOffWhenAbsent) {
     }
 }
 
-// boldwalls is a switch like the others: on only when the file sets it true.
+// boldwalls and cleartext are switches like the others: on only when the
+// file sets them true.
 TEST(ConfigBoldWalls, OnOnlyWhenTrueAndOffWhenAbsent) {
     const struct {
-        const char* lua;
-        bool on;
-        const char* err;
-    } cases[] = {
-        {"", false, ""},
-        {"boldwalls = true", true, ""},
-        {"boldwalls = false", false, ""},
-        {"boldwalls = 3", false, "settings/config.txt: boldwalls is neither true nor false; using false\n"},
-    };
-    for (const auto& c : cases) {
-        TempGameFolder folder(configText() + c.lua, false);
-        ScopedChdir cd(folder.root);
-        C_BOLDWALLS = !c.on;
-        testing::internal::CaptureStderr();
-        load_config_vars();
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.err) << c.lua;
-        EXPECT_EQ(getboldwalls(), c.on) << c.lua;
-        EXPECT_EQ(getscreenwidth(), 640) << c.lua;
+        const char* name;
+        bool* stored;
+        bool (*get)();
+    } switches[] = {{"boldwalls", &C_BOLDWALLS, getboldwalls}, {"cleartext", &C_CLEARTEXT, getcleartext}};
+    for (const auto& sw : switches) {
+        const std::string name = sw.name;
+        const struct {
+            std::string lua;
+            bool on;
+            std::string err;
+        } cases[] = {
+            {"", false, ""},
+            {name + " = true", true, ""},
+            {name + " = false", false, ""},
+            {name + " = 3", false, "settings/config.txt: " + name + " is neither true nor false; using false\n"},
+        };
+        for (const auto& c : cases) {
+            TempGameFolder folder(configText() + c.lua, false);
+            ScopedChdir cd(folder.root);
+            *sw.stored = !c.on;
+            testing::internal::CaptureStderr();
+            load_config_vars();
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), c.err) << c.lua;
+            EXPECT_EQ(sw.get(), c.on) << c.lua;
+            EXPECT_EQ(getscreenwidth(), 640) << c.lua;
+        }
     }
 }
 
