@@ -1,9 +1,13 @@
--- Rooms light up once entered; walking straight finds only one new room.
-say "a room changes colour once you have been inside it. light up two new rooms: straight ahead there is only one."
+-- Lit rooms: a hook of rooms up from the start and back down its right.
+-- Every room lights up once entered and is drawn lit from anywhere; the
+-- last two are drawn beside the start with walls between, so the way to
+-- them is round the hook.
+say "a room lights up once you have been inside it. the count in the corner shows how many are left. a line between two rooms is a wall. light up every room."
 music = 1
-local a = first(15)
-local b = room(a, hex.n, 15, hex.s)
-room(b, hex.ne, 5, 2)
-room(a, hex.sw, 5, 0)
-start{room = a}
-explore{count = 2}
+local s = first(15)
+local n = corridor(s, hex.n, 15, 2, hex.s, hex.n)
+local e2 = room(n[2], hex.se, 15, hex.nw)
+local e1 = room(e2, hex.s, 15, hex.n)
+room(e1, hex.s, 15, hex.n)
+start{room = s}
+explore{count = 5}

@@ -1,13 +1,14 @@
--- A loop: the hall ahead comes back round from below.
-say "the hall ahead goes round and comes back from below: look for yourself in it. the way out is the small three-sided room beside the hall."
+-- The hall goes round: two rooms, the top of the second glued to the bottom
+-- of the first, so the hall is drawn without end and the player is seen in
+-- every other room of it. Side rooms hang off it, drawn again with every
+-- copy, and light up all at once: there are only four rooms to find.
+say "this hall goes round: walk out of its top and you come back in at its bottom, so you see yourself in it again and again. light up every room."
 music = 2
--- shape 2 is a flat hexagon: edge 0 its top, 1 upper right, 2 lower right,
--- 3 bottom, 4 lower left, 5 upper left
-local a = first(2)
-local b = room(a, 0, 2, 3)
-local c = room(b, 0, 2, 3)
-glue(c, 0, a, 3)
-local out = room(c, 1, 1, 1)
-room(a, 5, 5, 1)
-start{room = a}
-visit{room = out}
+local s = first(15)
+local a = room(s, hex.n, 15, hex.s)
+glue(a, hex.n, s, hex.s)
+room(s, hex.ne, 15, hex.sw)
+local p = room(a, hex.nw, 15, hex.se)
+room(p, hex.n, 15, hex.s)
+start{room = s, scale = 0.27}
+explore{count = 4}

@@ -1,13 +1,17 @@
--- A fork: the goal shows at the end of every way, but only one way is open
--- to it; the others end in a wall line drawn between them and the goal.
-say "the five-sided room is the goal. rooms drawn side by side are not always joined: where a line is drawn between two rooms, it is a wall."
+-- The floor repeats both ways: the start is where two halls that go round
+-- cross, one up and down, one on the slant, so the three rooms and the side
+-- rooms off them are drawn again in every direction, with the player in
+-- every copy of the start. Every copy lights up with its room; the count
+-- says there are only five to find.
+say "two halls cross here and both go round, so this floor repeats every way you look. every copy of a room is that room. light up every room."
 music = 3
-local a = first(15)
-local mid = room(a, hex.n, 15, hex.s)
-local l1 = room(a, hex.nw, 15, hex.se)
-local l2 = room(l1, hex.n, 15, hex.s)
-local r1 = room(a, hex.ne, 15, hex.sw)
-local r2 = room(r1, hex.n, 15, hex.s)
-local goal = room(r2, hex.nw, 5, 2)
-start{room = a}
-visit{room = goal}
+local s = first(15)
+local a = room(s, hex.n, 15, hex.s)
+glue(a, hex.n, s, hex.s)
+local b = room(s, hex.ne, 15, hex.sw)
+glue(b, hex.ne, s, hex.sw)
+local p = room(a, hex.ne, 15, hex.sw)
+room(p, hex.n, 15, hex.s)
+room(b, hex.se, 15, hex.nw)
+start{room = s}
+explore{count = 5}

@@ -1,5 +1,5 @@
--- A page of story before the corner.
-say "at home four rooms make a corner and a hall that goes on never comes back. here rooms need not fit the way they do at home. count them. press space."
+-- A page of story before the corners.
+say "at home four rooms make a corner. here a corner holds as many as it likes, and the screen draws the ones that do not fit over the others. press space."
 music = 4
 first(15)
 textonly()

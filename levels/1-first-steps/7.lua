@@ -1,12 +1,15 @@
--- Five square rooms round one corner, where four would fit: walking round
--- the corner takes five rooms, and the screen draws the fifth over the first,
--- with the player seen in it turned on its side.
-say "five square rooms meet at one corner here, where only four would fit, so the screen draws one over another. light up the four that are not yours."
+-- Five square rooms round a corner again, and the fifth is drawn over the
+-- first, with no door between them. The five-sided room hangs on the fifth,
+-- so it is drawn just beyond the start's right wall: the way to it is all
+-- the way round the corner. Two dead ends stand in the other directions.
+say "five rooms go round this corner too, and the screen draws the fifth over the first. reach the five-sided room."
 music = 4
 -- shape 0 is a square standing on a corner; its corner (1, 0) lies between
 -- edges 0 and 1, and each room's edge 1 is glued to the next room's edge 0
-local sq = {first(0)}
-for i = 2, 5 do sq[i] = room(sq[i - 1], 1, 0, 0) end
-glue(sq[5], 1, sq[1], 0)
-start{room = sq[1], angle = math.pi * 5 / 4, scale = 0.3}
-explore{count = 4}
+local q = {first(0)}
+for i = 2, 5 do q[i] = room(q[i - 1], 1, 0, 0) end
+local goal = room(q[5], 3, 12, 3)
+room(q[1], 2, 0, 0)
+room(q[3], 3, 0, 0)
+start{room = q[1], angle = math.pi * 5 / 4, scale = 0.4}
+visit{room = goal}

@@ -1,11 +1,18 @@
--- A room whose top side is glued to its own bottom side, beside another
--- folded the same way: walking up never leaves the room you are in.
-say "this room's top side opens onto its own bottom side: walking up brings you back in from below. find the way to the five-sided room."
+-- Folds: each of three rooms in a row has two doors glued to each other, so
+-- through them the player sees the same room again, with the player in it;
+-- the third door leads on. The one straight ahead of the start is a fold.
+-- Dead ends hang off the side of each room.
+say "two doors of a room may be glued to each other: through them you see the same room again, with yourself in it. reach the four-sided room."
 music = 6
-local a = first(15)
-glue(a, hex.n, a, hex.s)
-local b = room(a, hex.ne, 15, hex.sw)
-glue(b, hex.n, b, hex.s)
-local goal = room(b, hex.se, 5, 2)
-start{room = a}
+local s = first(15)
+fold(s, hex.n, hex.ne)
+local a = room(s, hex.nw, 15, hex.se, DARK)
+fold(a, hex.n, hex.nw)
+local b = room(a, hex.ne, 15, hex.sw, DARK)
+fold(b, hex.n, hex.ne)
+local goal = room(b, hex.nw, 22, 1, DARK)
+room(s, hex.se, 15, hex.nw, DARK)
+room(a, hex.sw, 15, hex.ne, DARK)
+room(b, hex.se, 15, hex.nw, DARK)
+start{room = s}
 visit{room = goal}

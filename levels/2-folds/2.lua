@@ -1,22 +1,18 @@
--- Dark doors: from the room you stand in you see through all of its doors,
--- but a dark door of any other room shows nothing. Three rooms above the
--- start, each with a dark door at its top: standing inside one shows where
--- that door goes. Every door here is dark, so nothing shows further than the
--- rooms next to yours.
-say "you see through every door of the room you stand in; the dark doors of other rooms show nothing. step in to see where a dark door goes. the goal room has five sides."
+-- Doors glued to themselves: walking into one brings you straight back out
+-- of it, turned round, and through it the player sees the same room turned
+-- round, facing the player. Three rooms in a row, each with such doors and
+-- a dead end beside, the way on in a different place each time.
+say "a door may be glued to itself: walk into it and you come back out of it, turned round. through it you see yourself facing you. reach the four-sided room."
 music = 7
-local hub = first(15)
-local left = room(hub, hex.nw, 15, hex.se, "opaque")
-local mid = room(hub, hex.n, 15, hex.s, "opaque")
-local right = room(hub, hex.ne, 15, hex.sw, "opaque")
--- the left and middle ones fold back into themselves: from inside you see
--- yourself through them
-glue(left, hex.n, left, hex.s, "opaque")
-glue(mid, hex.n, mid, hex.nw, "opaque")
--- the right one goes on to a room with two more dark doors: one folds back,
--- one reaches the goal
-local fork = room(right, hex.n, 15, hex.s, "opaque")
-glue(fork, hex.nw, fork, hex.sw, "opaque")
-local goal = room(fork, hex.ne, 5, 2, "opaque")
-start{room = hub}
+local s = first(15)
+selfdoor(s, hex.n); selfdoor(s, hex.ne)
+local a = room(s, hex.nw, 15, hex.se, DARK)
+selfdoor(a, hex.n); selfdoor(a, hex.sw)
+local b = room(a, hex.nw, 15, hex.se, DARK)
+selfdoor(b, hex.nw); selfdoor(b, hex.sw)
+local goal = room(b, hex.ne, 22, 1, DARK)
+room(s, hex.se, 15, hex.nw, DARK)
+room(a, hex.ne, 15, hex.sw, DARK)
+room(b, hex.n, 15, hex.s, DARK)
+start{room = s}
 visit{room = goal}

@@ -1,18 +1,23 @@
--- Five rooms side by side, each folded top to bottom: every room is a column
--- of copies of itself, and a room lights up with all its copies at once.
--- Walking up finds nothing new; the way runs from side to side. The side
--- doors are dark: see-through, every column could be reached by many chains
--- of doors and would be drawn over itself, millions of pixels a frame.
-say "every room here is folded top to bottom, so each one is a whole column of copies, and lights up all at once. its side doors are dark. light up four new rooms."
+-- Both kinds of fold in one row of five rooms: doors glued to each other
+-- and doors glued to themselves.
+-- Whichever way a door shows the player, it leads back; the one door
+-- in each room that does not, leads on. Dead ends hang beside.
+say "here both kinds of fold are met. a door that shows you, however it shows you, leads back into your room. reach the four-sided room."
 music = 7
-local a = first(15)
-glue(a, hex.n, a, hex.s)
-local chain = {a}
--- to the upper right, lower right, upper right, lower right
-for i, e in ipairs({hex.ne, hex.se, hex.ne, hex.se}) do
-  local back = e == hex.ne and hex.sw or hex.nw
-  chain[i + 1] = room(chain[i], e, 15, back, "opaque")
-  glue(chain[i + 1], hex.n, chain[i + 1], hex.s)
-end
-start{room = a}
-explore{count = 4}
+local s = first(15)
+fold(s, hex.n, hex.ne)
+local a = room(s, hex.nw, 15, hex.se, DARK)
+selfdoor(a, hex.n); selfdoor(a, hex.nw)
+local b = room(a, hex.ne, 15, hex.sw, DARK)
+fold(b, hex.n, hex.nw)
+local c = room(b, hex.ne, 15, hex.sw, DARK)
+fold(c, hex.ne, hex.se); selfdoor(c, hex.nw)
+local d = room(c, hex.n, 15, hex.s, DARK)
+selfdoor(d, hex.n); fold(d, hex.nw, hex.sw)
+local goal = room(d, hex.ne, 22, 1, DARK)
+room(s, hex.se, 15, hex.nw, DARK)
+room(a, hex.sw, 15, hex.ne, DARK)
+room(b, hex.se, 15, hex.nw, DARK)
+room(d, hex.se, 15, hex.nw, DARK)
+start{room = s}
+visit{room = goal}

@@ -1,16 +1,16 @@
--- Rooms in a row behind dark doors, to be lit up one after the other: the lit
--- colour and the count show whether a door led on or back. Each has three
--- doors on its far side: two are glued to each other (through them you see
--- this same room again, with yourself in it), one leads on.
-say "light up six rooms. in each six-sided room two dark doors are glued to each other and lead back into it: through them you see yourself. take the third."
+-- One room round a corner three times: the start's top side is glued to its
+-- upper right side, see-through, so the room is drawn three times round the
+-- corner where those sides meet, lit like the start, the player in each.
+-- Five rooms lie behind the other, dark doors, in three ways of one or two
+-- rooms.
+say "two sides of this room that meet at a corner are glued together, so you see it three times round that corner. it is still one room. light up five rooms."
 music = 8
-local a = first(15)
-glue(a, hex.nw, a, hex.n, "opaque")
-local r1 = foldroom(a, hex.ne, hex.s, hex.ne)
-local r2 = foldroom(r1, hex.ne, hex.s, hex.nw)
-local r3 = foldroom(r2, hex.nw, hex.s, hex.n)
-local r4 = foldroom(r3, hex.n, hex.s, hex.nw)
-local r5 = foldroom(r4, hex.nw, hex.s, hex.ne)
-room(r5, hex.ne, 5, 2, "opaque")
-start{room = a}
-explore{count = 6}
+local s = first(15)
+fold(s, hex.n, hex.ne, "")
+local a = room(s, hex.nw, 15, hex.se, DARK)
+room(a, hex.nw, 15, hex.se, DARK)
+local b = room(s, hex.se, 15, hex.nw, DARK)
+local c = room(s, hex.sw, 15, hex.ne, DARK)
+room(c, hex.sw, 15, hex.ne, DARK)
+start{room = s}
+explore{count = 5}

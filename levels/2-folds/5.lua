@@ -1,5 +1,5 @@
--- A page of story before the doors glued to themselves.
-say "a door can be glued to itself. walk through it and you come back into the same room through that same door, turned round. press space."
+-- A page of story before the lit rooms behind dark doors.
+say "the house keeps a light in every room you have walked through, and you see that light through any door. press space."
 music = 8
 first(15)
 textonly()

@@ -1,19 +1,18 @@
--- Doors glued to themselves, behind dark doors: through one you see your own
--- room turned round. Walking up from the start runs into one and back out,
--- so holding up only lights two rooms; the fourth lies to the upper right.
-say "light up four rooms. some of these dark doors are glued to themselves: through them you see your own room, turned round. they bring you straight back."
+-- Lit rooms behind dark doors: a room keeps its light when seen through a
+-- door, so a door that shows a lit room leads back where the player has
+-- been, a fold shows the player's own room lit, and only unlit rooms are
+-- new. Three ways from the start, one of them forking.
+say "a room you have been in stays lit, even seen through a dark door. only unlit rooms are new. light up every room."
 music = 9
-local hub = first(15)
-glue(hub, hex.nw, hub, hex.nw, "opaque")
-local a = room(hub, hex.n, 15, hex.s, "opaque")
-glue(a, hex.ne, a, hex.ne, "opaque")
-local c = room(a, hex.n, 15, hex.s, "opaque")
-glue(c, hex.n, c, hex.n, "opaque")
-glue(c, hex.nw, c, hex.nw, "opaque")
-local b = room(hub, hex.ne, 15, hex.sw, "opaque")
-glue(b, hex.n, b, hex.n, "opaque")
-local d = room(b, hex.ne, 15, hex.sw, "opaque")
-glue(d, hex.n, d, hex.n, "opaque")
-glue(d, hex.ne, d, hex.ne, "opaque")
-start{room = hub}
-explore{count = 4}
+local s = first(15)
+fold(s, hex.nw, hex.sw)
+local a = room(s, hex.n, 15, hex.s, DARK)
+fold(a, hex.n, hex.ne)
+local b = room(a, hex.nw, 15, hex.se, DARK)
+room(b, hex.n, 15, hex.s, DARK)
+local c = room(s, hex.se, 15, hex.nw, DARK)
+selfdoor(c, hex.se)
+room(c, hex.s, 15, hex.n, DARK)
+room(s, hex.ne, 15, hex.sw, DARK)
+start{room = s}
+explore{count = 6}

@@ -1,18 +1,20 @@
--- A maze of ten rooms of three shapes behind dark doors, glued crosswise so
--- that a room may be met again from another side, and several ways lead to
--- the same room. Only the rooms next to yours show; a room's shape and its
--- doors tell it again.
-say "a maze of dark doors. rooms here may be met twice from different sides: know them by their shapes and doors. find the room of three sides."
+-- A way that goes round without showing the player: the start's upper left
+-- door and its top door are the two ends of one hall of three rooms, and
+-- behind dark doors it never shows the player, as a fold would; only the
+-- lit start, seen again from its far end, tells. Dead ends hang off the
+-- hall, and two rooms lie the other way. The start's bottom door is glued
+-- to itself.
+say "a way may go round and bring you back without ever showing you. only a lit room tells you that you have been there before. light up every room."
 music = 9
--- a row of rooms, each one's edge 0 glued to the next one's edge 2
-local shapes = {0, 15, 5, 0, 15, 5, 15, 0, 5, 15}
-local r = {first(shapes[1])}
-for i = 2, 10 do r[i] = room(r[i - 1], 0, shapes[i], 2, "opaque") end
--- crosswise doors
-glue(r[5], 1, r[9], 3, "opaque")
-glue(r[6], 1, r[8], 3, "opaque")
-glue(r[1], 2, r[3], 3, "opaque")
-glue(r[4], 1, r[10], 3, "opaque")
-local goal = room(r[8], 1, 1, 0, "opaque")
-start{room = r[1], scale = 0.35}
-visit{room = goal}
+local s = first(15)
+selfdoor(s, hex.s)
+local a = room(s, hex.nw, 15, hex.se, DARK)
+local b = room(a, hex.ne, 15, hex.sw, DARK)
+local c = room(b, hex.se, 15, hex.nw, DARK)
+glue(c, hex.sw, s, hex.n, DARK)
+room(a, hex.sw, 15, hex.ne, DARK)
+room(b, hex.n, 15, hex.s, DARK)
+local d = room(s, hex.se, 15, hex.nw, DARK)
+room(d, hex.s, 15, hex.n, DARK)
+start{room = s}
+explore{count = 7}

@@ -1,29 +1,29 @@
--- The last fold level: seven rooms of three shapes behind dark doors, in two
--- ways from the start, among them doors glued to themselves (they turn you
--- round), doors glued to another door of the same room, and doors that lead
--- on. Lit rooms stay lit when seen through a door, and the shapes tell the
--- rooms apart on the way back.
-say "folds and dark doors together. light up all six other rooms to leave the folds. a lit room stays lit when you see it again."
+-- The last fold level: two ways leave the start and are one hall that goes
+-- round, through six rooms each folded its own way (doors glued to each
+-- other, doors glued to themselves, two sides glued round a corner, a
+-- four-sided room folded across), back into the start by its other door.
+-- Behind dark doors the hall never shows the player; the lit start at the
+-- end of it does. Dead ends hang off the start and off the hall.
+say "folds and a hall that goes round. a door that shows you leads back, and so does a door that shows a lit room. light up every room to leave the folds."
 music = 10
--- hexagon (shape 15) edges by direction are in hex; a square (shape 0) and a
--- pentagon (shape 5) are entered through their edge 2 or as noted
-local hub = first(15)
-glue(hub, hex.ne, hub, hex.ne, "opaque")
-glue(hub, hex.s, hub, hex.se, "opaque")
--- up: a square, a pentagon, a hexagon, which ends the way
-local a = room(hub, hex.n, 0, 2, "opaque")
-glue(a, 1, a, 3, "opaque")
-local c = room(a, 0, 5, 2, "opaque")
-glue(c, 4, c, 4, "opaque")
-local e = room(c, 0, 15, hex.sw, "opaque")
-glue(e, hex.n, e, hex.s, "opaque")
-glue(e, hex.ne, e, hex.ne, "opaque")
--- upper left: a pentagon, a square, a hexagon
-local b = room(hub, hex.nw, 5, 0, "opaque")
-glue(b, 2, b, 2, "opaque")
-local d = room(b, 3, 0, 1, "opaque")
-glue(d, 0, d, 2, "opaque")
-local f = room(d, 3, 15, hex.n, "opaque")
-glue(f, hex.sw, f, hex.sw, "opaque")
-start{room = hub, scale = 0.36}
-explore{count = 6}
+local h = first(15)
+selfdoor(h, hex.ne)
+fold(h, hex.s, hex.se)
+local a = room(h, hex.n, 15, hex.s, DARK)
+fold(a, hex.n, hex.ne)
+local b = room(a, hex.nw, 22, 3, DARK)
+fold(b, 0, 2)
+local c = room(b, 1, 15, hex.s, DARK)
+fold(c, hex.n, hex.ne, "")
+local d = room(c, hex.nw, 15, hex.se, DARK)
+selfdoor(d, hex.n)
+local e = room(d, hex.sw, 15, hex.ne, DARK)
+fold(e, hex.nw, hex.sw)
+local f = room(e, hex.s, 15, hex.n, DARK)
+selfdoor(f, hex.sw)
+glue(f, hex.se, h, hex.nw, DARK)
+room(d, hex.s, 15, hex.n, DARK)
+local x = room(h, hex.sw, 15, hex.ne, DARK)
+room(x, hex.s, 15, hex.n, DARK)
+start{room = h}
+explore{count = 9}

@@ -1,9 +1,17 @@
--- The two-width loop as a counting puzzle: each room counts once per size,
--- and the sizes come from going round one way or the other.
-say "each room counts once for each size you see it at. round one way the world grows, round the other it shrinks. find three new ones."
+-- A turn on exploring: more rooms to light than there are rooms. A tower
+-- and one room beside it: the side room, seen from each floor at another
+-- size, counts again at each of the four sizes, and so does the tower.
+-- Lit rooms are far brighter than unlit ones, so the copies still to light
+-- show dark.
+say "light up five rooms. there are two, but a room counts again at each size you light it: tiny, small, medium or large. this room's top opens on its own bottom."
 music = 18
-local a = first(15)
-local b = room(a, hex.n, 25, sq.left)
-glue(b, sq.upper, a, hex.s, "opaque")
-start{room = a, scale = 0.28}
-explore{count = 3, scale = true}
+colours.visitedOdd = {0.50, 0.34, 0.14}
+colours.visitedEven = {0.48, 0.34, 0.15}
+local t = first(14)
+glue(t, trap.top, t, trap.bottom)
+-- the green mark is not drawn again on every floor: on the floors below it
+-- would be drawn as long bars across the view
+colours.hideReflections = true
+local s = room(t, trap.right, 15, hex.sw)
+start{room = t, x = 0.9, y = -0.4, angle = NORTH, scale = 0.25}
+explore{count = 5, scale = true}

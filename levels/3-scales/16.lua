@@ -1,15 +1,19 @@
--- Everything at once: shrink the world to outrun the red square, then grow it
--- again on the far side to open the flower.
-say "the last flower. the red square guards the way and is quicker than you. the flower wants the world big. shrink it, cross, then grow it."
+-- The last level: every idea of the chapter, with the folds of the chapter
+-- before and a room that goes round. The start room's narrow right door is
+-- glued to its own left wall, dark: each time out through the narrow door
+-- the world comes back smaller and the player quicker. The red square's room
+-- goes round sideways (its two upper side doors are glued to each other).
+-- The flower's room has the same fold, met the other way: each time out
+-- through its left wall the world comes back bigger.
+say "the last flower, past a red square quicker than you. here the narrow right door and the left wall are one dark door; the flower's room has one too."
 music = 11
-local a = first(15)
-local b = room(a, hex.sw, 25, sq.left)
-glue(b, sq.upper, a, hex.se, "opaque")
-local c = room(a, hex.n, 15, hex.s)
-entity(c, {type = "bigmover", speed = 0.05, x = 0.7, y = 0.3})
-local f = room(c, hex.n, 15, hex.s)
-entity(f, {type = "endflower", x = 0, y = 0.3})
-local g = room(f, hex.nw, 25, sq.tiny)
-glue(g, sq.upper, f, hex.ne, "opaque")
-start{room = a, scale = 0.35}
+local a = first(25)
+glue(a, sq.upper, a, sq.left, "opaque")
+local c = room(a, sq.top, 15, hex.s)
+glue(c, hex.nw, c, hex.ne, "opaque")
+entity(c, {type = "bigmover", speed = 0.05, x = 0.55, y = 0.1})
+local f = room(c, hex.n, 25, sq.bottom)
+glue(f, sq.left, f, sq.upper, "opaque")
+entity(f, {type = "endflower", x = 0.1, y = 0.4})
+start{room = a, x = -0.6, y = 0.4, angle = NORTH, scale = 0.45}
 othergoal()

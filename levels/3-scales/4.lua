@@ -1,10 +1,12 @@
--- Two ways into the goal. Sizes multiply along the way: the copy seen through
--- the narrow door and the little room behind it is the smaller one.
-say "two ways lead into the ten sided room. enter it where it looks smallest."
+-- Sizes multiply. The long room shows three times: straight ahead through
+-- its narrow end, on the left through its long side, and behind, beyond a
+-- funnel, through its long side again: two narrowings in a row.
+say "the long room is the goal: enter it while you are twenty to thirty times bigger than now. the sizes doors give you multiply from door to door."
 music = 13
-local a = first(25)
-local goal = room(a, sq.left, 31, 0, "opaque")
-local h = room(a, sq.tiny, 15, hex.sw)
-glue(h, hex.n, goal, 5)
-start{room = a, x = 0.2, y = -0.5, angle = NORTH, scale = 0.8}
-visit{room = goal, size = SIZE.at_0_3, test = "smaller"}
+local a = first(15)
+local goal = room(a, hex.n, 4, long.bottom, "opaque")
+glue(a, hex.sw, goal, long.left, "opaque")
+local funnel = room(a, hex.se, 14, trap.bottom)
+glue(funnel, trap.top, goal, long.right, "opaque")
+start{room = a, y = 0.2, scale = 0.6}
+visit{room = goal, size = SIZE.at_0_03, test = "at"}

@@ -1,12 +1,16 @@
--- A chaser keeps its own pace in its own room. Seen small through the narrow
--- door, the room is crossed in a few long steps; seen big through the top,
--- the chaser is quicker than the player.
-say "a red square hunts you at its own pace; its touch sends you back. its room is beyond both doors. where it looks small, your steps are long. reach the ten sided room."
+-- A chaser keeps its own pace in its own room. Straight ahead its room is
+-- drawn at the start's size and the red square is quicker than the player;
+-- beyond the funnel on the right it is drawn three times smaller, and each
+-- step there is three times longer.
+say "a red square, quicker than you, sends you back at a touch. it keeps its pace at any size: where its room looks small your steps are long. reach the ten sided room."
 music = 13
-local a = first(25)
-local c = room(a, sq.tiny, 15, hex.s, "opaque")
-glue(a, sq.top, c, hex.sw, "opaque")
-local goal = room(c, hex.n, 31, 0, "opaque")
-entity(c, {type = "bigmover", speed = 0.032, x = 0.8, y = 0.0})
-start{room = a, x = -0.3, y = -0.2, angle = NORTH, scale = 0.7}
+local a = first(15)
+local c = room(a, hex.n, 15, hex.sw)
+-- the funnel's mouth is dark, so that the loop through it is not drawn again
+-- and again
+local funnel = room(a, hex.ne, 14, trap.bottom, "opaque")
+glue(funnel, trap.top, c, hex.s)
+local goal = room(c, hex.n, 31, 0)
+entity(c, {type = "bigmover", speed = 0.045, x = -0.55, y = 0.3})
+start{room = a, x = -0.3, y = -0.55, scale = 0.5}
 visit{room = goal}

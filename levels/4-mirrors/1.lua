@@ -1,9 +1,13 @@
--- Two ways into the goal: only the one through the mirror door leaves you mirrored.
-say "the goal is the room straight above you. enter it as your reflection: find the way that shows it teal."
+-- A room's colour is the way round you would stand in it: the pentagon is
+-- drawn purple straight ahead and teal far to the left, through the mirror
+-- door. The doors of the start room are dark so that neither way is drawn
+-- again round the loop.
+say "a mirror door makes you your reflection. a room is drawn teal where you would be your reflection in it. enter the five-sided room as your reflection."
+intro = true
 music = 19
 local a = first(15)
-local goal = room(a, hex.n, 15, hex.s)
-local b = room(a, hex.nw, 15, hex.se, "odd")
-glue(b, hex.ne, goal, hex.sw)
-start{room = a, y = -0.1}
+local goal = room(a, hex.n, 5, 2, "opaque")
+local b = room(a, hex.nw, 15, hex.se, "odd opaque")
+glue(b, hex.nw, goal, 0)
+start{room = a, y = -0.3}
 visit{room = goal, handed = MIRRORED}

@@ -1,10 +1,20 @@
--- A true mirror among the sides of the start room: it is the one that shows you.
-say "one side of this room is a true mirror: in it you see yourself. walk into it. the other doors will not let you through."
+-- A hall of mirrors: the sides that show you are mirrors, the ones that show
+-- an empty room are mirror doors that lead on. Every door is dark, so each
+-- side shows one room only, and a mirror one reflection only. The way on is
+-- flanked by mirrors, not walls.
+say "some sides here are mirrors: a mirror shows this room the other way round, with you in it. a mirror door shows another room. reach the five-sided room."
 music = 20
-local a = first(29)
-mirror(a, 5)
-room(a, 7, 29, 3)
-room(a, 1, 29, 5)
-room(a, 3, 29, 7)
-start{room = a, x = 0.3, y = -0.1, angle = -0.4}
-mirrorgoal{nomove = true}
+local function mirrors(r, ...)
+  for _, e in ipairs({...}) do glue(r, e, r, e, "odd opaque") end
+end
+local s = first(15)
+mirrors(s, hex.nw, hex.ne, hex.sw)
+local r1 = room(s, hex.n, 15, hex.s, "odd opaque")
+mirrors(r1, hex.n, hex.se, hex.sw)
+local r2 = room(r1, hex.ne, 15, hex.sw, "odd opaque")
+mirrors(r2, hex.n, hex.s, hex.ne)
+local r3 = room(r2, hex.nw, 15, hex.se, "odd opaque")
+mirrors(r3, hex.n, hex.sw, hex.s)
+local goal = room(r3, hex.nw, 5, 2, "odd opaque")
+start{room = s, y = -0.3, scale = 0.2}
+visit{room = goal}

@@ -1,14 +1,16 @@
--- True mirrors and false ones: a mirror door into a room built like yours
--- looks like a mirror, but only a true mirror shows you. You start facing a
--- blank wall with the true mirror behind you on the right, so it is found by
--- looking at all four and turning to it, not by walking backwards; the
--- rooms here are drawn larger than in 4-2, so the reflections are easy to read.
-say "four sides of this room look like mirrors. three are mirror doors into rooms like this one, with no one in them. walk into the one that shows you."
-music = 20
-local a = first(29)
-mirror(a, 1)
-room(a, 3, 29, 3, "odd")
-room(a, 5, 29, 5, "odd")
-room(a, 7, 29, 7, "odd")
-start{room = a, x = -0.45, y = 0.19, angle = 1.9635, scale = 0.35}
-mirrorgoal{}
+-- A hall that closes on itself through a mirror door: walking on past its
+-- end brings you back in at its start as your reflection, so the hall shows
+-- itself purple one way and teal the other, and the five-sided room off it
+-- purple on the right ahead and teal on the left behind. Side rooms, seen
+-- only from their own hall room, break up the walls.
+say "this hall goes round and comes back, and one of its doors is a mirror door. enter the five-sided room as your reflection."
+music = 21
+local h = {first(15)}
+for i = 2, 3 do h[i] = room(h[i - 1], hex.n, 15, hex.s) end
+glue(h[3], hex.n, h[1], hex.s, "odd")
+local goal = room(h[2], hex.ne, 5, 2)
+for _, side in ipairs({{1, hex.nw}, {2, hex.nw}, {3, hex.nw}, {1, hex.se}, {3, hex.se}}) do
+  room(h[side[1]], side[2], 15, (side[2] + 3) % 6, "opaque")
+end
+start{room = h[1], y = 0.1, scale = 0.25}
+visit{room = goal, handed = MIRRORED}

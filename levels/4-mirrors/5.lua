@@ -1,4 +1,4 @@
-say "i kept a table by the window and a mirror beside it. one day i walked into the mirror and came out into the same room, the other way round. press space."
+say "past the end of the long hall i met myself coming back the other way round. further on, one room opened onto itself again and again, each time smaller. press space."
 music = 21
 first(15)
 textonly()

@@ -1,13 +1,12 @@
--- The bedroom, the long way round: the straight way arrives purple, the way
--- through the mirror door and the long hall arrives teal.
-say "the bedroom is yours only if you come to it as your reflection. the straight way up keeps you purple. find the long way round."
+-- A room that opens onto itself: the top of the trapezoid is glued to its
+-- wide bottom through a mirror door. Each time through, you come back into
+-- the same room as your reflection, and three times smaller or larger beside
+-- it; the screen shows the room again and again down a tunnel, teal and
+-- purple by turns. The goal asks for the copy below: teal, three times as big.
+say "this room's narrow top opens onto its own wide bottom through a mirror door. enter the three-sided room as your reflection, with the world three times as big."
 music = 23
-local a = first(15)
-local p = room(a, hex.n, 15, hex.s)
-local bed = room(p, hex.n, 16, 1)
-entity(bed, {type = "bedroom2"})
-local long = room(a, hex.nw, 4, 1, "odd")
-local q = room(long, 3, 15, hex.s)
-glue(q, hex.ne, bed, 2, "opaque")
-start{room = a, y = -0.3}
-othergoal()
+local t = first(14)
+glue(t, 0, t, 2, "odd")
+local goal = room(t, 1, 3, 0)
+start{room = t, y = 0, scale = 0.18}
+visit{room = goal, handed = MIRRORED, size = 5, test = "at"}

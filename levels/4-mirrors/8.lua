@@ -1,14 +1,13 @@
--- Every room both ways round: the mirror on the far wall is the only way to
--- turn round, so the rooms are lit purple on the way in and teal on the way
--- back. Lit rooms are drawn much brighter here, so the count can be read.
-say "last: light up every room both ways round, once purple and once teal. you know where reflections come from."
+-- The funnel again, with a side room that holds a true mirror. The goal asks
+-- for the world three times as big, which only a turn down the funnel gives,
+-- and for the right way round, which that turn takes away: the mirror beside
+-- the funnel gives it back without changing the size.
+say "last: the funnel again, and a room beside it. enter the three-sided room the right way round, with the world three times as big."
 music = 23
-colours.visitedOdd = {0.50, 0.30, 0.70}
-colours.visitedEven = {0.15, 0.50, 0.48}
-local a = first(15)
-local b = room(a, hex.n, 15, hex.s)
-local side = room(b, hex.nw, 15, hex.se)
-local c = room(b, hex.ne, 15, hex.sw)
-mirror(c, hex.n)
-start{room = a, y = -0.3}
-explore{count = 7, orient = true}
+local t = first(14)
+glue(t, 0, t, 2, "odd")
+local goal = room(t, 1, 3, 0)
+local side = room(t, 3, 25, 5, "opaque")
+mirror(side, 0)
+start{room = t, y = 0, scale = 0.18}
+visit{room = goal, handed = NORMAL, size = 5, test = "at"}

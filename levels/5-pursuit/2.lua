@@ -1,13 +1,14 @@
--- Survive: the follower in your long room is coming; of the rooms around
--- you, only one has nothing in it.
-say "a follower shares your room. stay alive for four seconds: go to a room where nothing can follow you."
+-- Survive: the follower in your long room is coming down it. The rooms
+-- beside it have followers too; the one on the right keeps to its far corner
+-- and has a second door, straight across, on to a room with nobody in it.
+say "stay alive for four seconds. a follower is coming down your room, but no follower ever leaves its own room."
 music = 25
 local s = first(20)
-local top = room(s, 6, 15, hex.s)
-local left = room(s, 3, 29, 7)
-local right = room(s, 1, 29, 5)
-entity(s, {type = "bigmover", speed = 0.032, x = 0, y = 2.1})
-entity(top, {type = "bigmover", speed = 0.035, x = 0, y = 0})
-entity(left, {type = "bigmover", speed = 0.035, x = 0, y = 0})
-start{room = s, x = 0, y = -1.5}
+local a = room(s, 3, 15, hex.ne)
+local b = room(s, 1, 15, hex.nw)
+local e = room(b, hex.se, 15, hex.nw)
+entity(s, {type = "bigmover", speed = 0.045, x = 0, y = 1.5})
+entity(a, {type = "bigmover", speed = 0.05, x = -0.3, y = 0.1})
+entity(b, {type = "bigmover", speed = 0.04, x = 0.3, y = 0.75})
+start{room = s, x = 0, y = -1.7, scale = 0.3}
 timer{seconds = 4}

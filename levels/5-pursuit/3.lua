@@ -1,16 +1,16 @@
--- Rest where nothing moves: the followers stand still while you are out of
--- their rooms, so cross each follower's room without stopping, and stop to
--- look only in the empty room between them: turn there until the doctor is
--- straight ahead, then walk.
-say "followers stand still while you are out of their rooms. the doctor is past two: rest in the empty room between, turn there, then cross without stopping."
+-- A door into the same room: the guard's long room has its lower left corner
+-- door glued to its upper right one, so walking out of the first brings you
+-- back in by the second, beside the door up to the doctor, while the guard,
+-- quicker than you, has come down after you. Through that door the room is
+-- drawn again, you and the guard in it: it shows where it leads. The door
+-- from the start is dark so the start room is not drawn again in every copy.
+say "the doctor is past a guard quicker than you. one door of its long room leads back into the same room, by its far end."
 music = 25
 local s = first(15)
-local f1 = room(s, hex.n, 15, hex.s)
-local r = room(f1, hex.n, 15, hex.s)
-local f2 = room(r, hex.ne, 15, hex.sw)
-local d = room(f2, hex.ne, 15, hex.sw)
-entity(f1, {type = "bigmover", speed = 0.035, x = -0.85, y = 0.05})
-entity(f2, {type = "bigmover", speed = 0.031, x = 0.5, y = -0.85})
-entity(d, {type = "bigdoctor", speed = 0.031, x = 0.4, y = 0.6})
-start{room = s, y = -0.3}
+local g = room(s, hex.n, 20, 2, "opaque")
+glue(g, 3, g, 7)
+local d = room(g, 6, 15, hex.s)
+entity(g, {type = "bigmover", speed = 0.07, x = 0.3, y = 1.9})
+entity(d, {type = "bigdoctor", speed = 0.035, x = 0, y = 0.4})
+start{room = s, y = 0, scale = 0.25}
 othergoal()

@@ -1,4 +1,4 @@
-say "they are not cruel, the followers. they only want you to start again. once i walked out of a room and came straight back into it by its other side."
+say "they are not cruel, the followers. they only want you to start again. and they are patient: leave one, and it waits just where you left it. press space."
 music = 26
 first(15)
 textonly()
