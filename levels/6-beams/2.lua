@@ -1,11 +1,17 @@
--- A laser in a room whose top is glued to its bottom: walking on past the top
--- brings you in below the laser.
-say "a black laser slides towards you while you are in its room. the rooms above and below are this same room. reach the small room at the top right."
+-- Both upper doors of the start room open into the sentry's room. Through
+-- the right one, the way to the goal runs the way the beam turns: the beam
+-- runs on ahead and cannot come round in time. Through the left one the way
+-- runs against the beam, which comes to meet you.
+say "both upper doors here open into one sentry's room. the room above it is the goal. a beam turns one way only: it cannot catch one who walks the way it turns."
 music = 29
-lasercolours()
-local hall = first(20)
-glue(hall, 6, hall, 2)
-local goal = room(hall, 1, 1, 0)
-laser(hall, 20, 0.016, 0, -0.5, 0)
-start{room = hall, y = 2.2, scale = 0.3}
+local a = first(15)
+local s = room(a, hex.nw, 15, hex.se)
+-- dark on one side only, so that the start room is not drawn over itself
+glue(a, hex.ne, s, hex.sw, "opaque")
+-- a turn in 1.3 s, clockwise
+sentry(s, 15, -0.16, 0)
+local goal = room(s, hex.n, 15, hex.s)
+start{room = a, y = -0.3, scale = 0.25}
 visit{room = goal}
+-- the start room shows again beside itself; no second green mark in it
+colours.hideReflections = true

@@ -1,12 +1,16 @@
--- One sentry room behind two doors: through one it looks small, and you are big
--- in it. Both doors are dark, so the room does not show itself again and again
--- through its own doors.
-say "both doors here open into the sentry's room, at two sizes. where it looks small you are big in it, and a few steps take you across to the room past it."
+-- One sentry's room behind two doors: huge through the wide top, tiny through
+-- the narrow door. The beam keeps its own pace; where the room looks huge you
+-- are small in it and cannot cross before the beam comes round, where it
+-- looks tiny you cross it in a few long strides.
+say "a sentry's room shows through two doors: huge above, tiny past the narrow door. where a room looks small you are big in it. reach the ten sided room."
 music = 30
-local a = first(15)
-local b = room(a, hex.n, 25, 1, "opaque")
-glue(a, hex.s, b, 0, "opaque")
-local goal = room(b, 4, 15, hex.n)
-sentry(b, 25, {speed = 0.12, x = -0.3, y = 0.2, angle = 0})
-start{room = a, angle = 0}
+local a = first(25)
+local s = room(a, sq.top, 15, hex.s)
+glue(a, sq.tiny, s, hex.se, "opaque")
+-- a turn in 2 s, anticlockwise: the way from the narrow door to the goal
+-- runs with it
+sentry(s, 15, 0.1, 0)
+local goal = room(s, hex.n, 31, 0)
+start{room = a, x = -0.3, y = -0.2, scale = 0.6}
 visit{room = goal}
+colours.hideReflections = true

@@ -1,17 +1,19 @@
 -- beams: sentries and lasers, which act only on a player in their own room
--- Dark rooms, so that the red sentry beam and the green heading mark both
--- stand out from every room colour.
+-- Sentry rooms are a deep navy, so that the red beam (1 pixel wide) and the
+-- green heading mark both stand out; figures beyond a door are drawn in full,
+-- not faded, so a beam can be watched from the next room.
 colours = {
   outline = {1.00, 0.95, 0.55},
-  unreachedOdd = {0.08, 0.16, 0.20},
-  unreachedEven = {0.07, 0.18, 0.16},
-  visitedOdd = {0.12, 0.22, 0.26},
-  visitedEven = {0.09, 0.22, 0.18},
-  background = {0.01, 0.03, 0.04},
+  unreachedOdd = {0.02, 0.04, 0.13},
+  unreachedEven = {0.02, 0.05, 0.12},
+  visitedOdd = {0.03, 0.05, 0.15},
+  visitedEven = {0.03, 0.06, 0.14},
+  background = {0.00, 0.00, 0.00},
+  entityTransparency = false,
 }
 
--- Lasers are drawn black: their rooms are lighter, but still dark enough for
--- the green heading mark.
+-- Lasers are drawn black: their rooms are a pale sea green, light enough for
+-- the black line and still dark enough for the green heading mark.
 function lasercolours()
   colours.unreachedOdd = {0.38, 0.50, 0.48}
   colours.unreachedEven = {0.36, 0.50, 0.44}
@@ -20,13 +22,15 @@ function lasercolours()
   colours.background = {0.02, 0.05, 0.06}
 end
 
+-- the square room (shape 25, 2 by 2) with a narrow door in its right wall:
+-- top 0 (2 long), right above the door 1 (0.9), the narrow door 2 (0.2),
+-- right below 3 (0.9), bottom 4 (2), left 5 (2)
+sq = {top = 0, upper = 1, tiny = 2, lower = 3, bottom = 4, left = 5}
 -- Vertices of the shapes these levels put beams in, to draw a beam's first
 -- frame already reaching the wall.
 local outlines = {
-  [4] = {{1, 4}, {1, -4}, {-1, -4}, {-1, 4}},
   [15] = {{1, 0}, {0.5, -0.8660254}, {-0.5, -0.8660254}, {-1, 0}, {-0.5, 0.8660254}, {0.5, 0.8660254}},
   [20] = {{1, 2}, {1, -2}, {0.5, -2.5}, {-0.5, -2.5}, {-1, -2}, {-1, 2}, {-0.5, 2.5}, {0.5, 2.5}},
-  [25] = {{-1, 1}, {1, 1}, {1, 0.1}, {1, -0.1}, {1, -1}, {-1, -1}},
 }
 
 -- Where the ray from (x, y) at angle a leaves the convex shape.
@@ -46,11 +50,11 @@ local function wallhit(shape, x, y, a)
   return x + best * dx, y + best * dy
 end
 
--- A sentry in room r (of the given shape), its beam drawn to the wall.
-function sentry(r, shape, s)
-  s.type = "sentry"
-  s.x2, s.y2 = wallhit(shape, s.x, s.y, s.angle)
-  entity(r, s)
+-- A sentry at the centre of room r (of the given shape), turning by `speed`
+-- a frame (positive: anticlockwise), its beam drawn to the wall.
+function sentry(r, shape, speed, angle)
+  local x2, y2 = wallhit(shape, 0, 0, angle)
+  entity(r, {type = "sentry", speed = speed, x = 0, y = 0, x2 = x2, y2 = y2, angle = angle})
 end
 
 -- A laser in room r along angle a through (x, y), drawn wall to wall.

@@ -1,4 +1,4 @@
-say "the last rooms are kept by figures. a red figure catches you. after a mirror door you are mirrored: then figures show cyan, and cannot harm you. press space."
+say "figures keep the last rooms. a red one catches you; mirrored, you see it cyan, and it cannot harm you. a teal room is one you would stand in mirrored. press space."
 music = 33
 first(15)
 textonly()

@@ -1,6 +1,7 @@
--- A figure that lets your reflection win: seen through the mirror door it
--- already shows the colour it will have for you.
-say "touch the figure ahead, but only when it shows cyan. look at it through each door first."
+-- A figure that lets your reflection win. Straight ahead it shows red; seen
+-- through the mirror door on the right it already shows cyan, the colour it
+-- will have for you if you come to it that way.
+say "touch the figure while it shows cyan and you win; red, it sends you back. a room drawn teal is one you would stand in mirrored."
 music = 33
 local a = first(15)
 local p = room(a, hex.n, 15, hex.s)
@@ -11,3 +12,5 @@ local b = room(a, hex.ne, 15, hex.sw, "odd")
 glue(b, hex.n, p, hex.n)
 start{room = a, scale = 0.3}
 othergoal()
+-- no second green mark in the copies of the start room seen round the loop
+colours.hideReflections = true

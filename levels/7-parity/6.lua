@@ -1,21 +1,15 @@
--- Everything at once: a guard passed mirrored, and a goal entered
--- small, through the door where it looks big.
-say "enter the top room mirrored and small. two doors show it, drawn over each other: through the one where it looks big you arrive small."
+-- Two doors into one figure's room. Through the wide top it is huge and
+-- teal: you arrive mirrored, slow but safe, and reach the goal the wrong way
+-- round. Through the narrow door it is tiny and purple: the figure is red,
+-- but you are big in its room and quicker than it, and arrive the right way
+-- round.
+say "enter the ten sided room unmirrored. two doors here open into the figure's room. it is quicker than you, unless you are big in it: where a room looks small."
 music = 37
-local a = first(15)
-local g = room(a, hex.n, 15, hex.s)
-entity(g, {type = "parity", mode = "vis", speed = 0.08, x = 0, y = 0})
-local b = room(a, hex.nw, 15, hex.se, "odd")
--- into the guard's room by its lower right, not the corner it shares with the
--- start room: so the mirror room is drawn once, not twice over itself
-glue(b, hex.n, g, hex.se)
-local s = room(g, hex.n, 15, hex.s)
--- the square and the goal behind it show only from the room before them, where
--- the choice of door is made, not over everything from the rooms before
-local t = room(s, hex.n, 25, 1, "opaque")
-local goal = room(t, 0, 15, hex.s)
--- the goal at its own size, seen straight through the room before it; dark, so
--- the goal and the square do not show each other again and again
-glue(s, hex.ne, goal, hex.sw, "opaque")
-start{room = a, y = -0.4, scale = 0.3}
-visit{room = goal, handed = MIRRORED, size = 5, test = "larger"}
+local a = first(25)
+local f = room(a, 2, 15, hex.s, "opaque")
+glue(a, 0, f, hex.sw, "odd opaque")
+entity(f, {type = "parity", mode = "vis", speed = 0.06, x = -0.4, y = 0.3})
+local goal = room(f, hex.n, 31, 0)
+start{room = a, x = -0.3, y = -0.2, scale = 0.5}
+visit{room = goal, handed = NORMAL}
+colours.hideReflections = true

@@ -1,13 +1,19 @@
--- Survival among figures: the red one in the long room catches you as you
--- are; through the mirror door behind you every figure shows cyan and cannot
--- touch you.
-say "a red figure is coming down the long room, and you must stay alive for fifteen seconds. remember what figures cannot touch."
+-- A door inside the figure's room: its lower left side is glued to its upper
+-- right one through a mirror. You come in mirrored, so the figure is gone,
+-- frozen by the upper right; seen through either side of that door it shows
+-- red, beside you through the lower left one, far off through the upper
+-- right one. To reach the goal the right way round, turn back through that
+-- door away from the figure: in beside where it stands, out at the lower left.
+say "enter the five sided room unmirrored. the figure is gone while you are mirrored, and back where it was when you are not. a door of its room opens back into it."
 music = 36
-local a = first(4)
-entity(a, {type = "parity", mode = "vis", speed = 0.035, x = 0, y = 1.6})
-local b = room(a, 1, 25, 0, "odd")
-entity(b, {type = "parity", mode = "vis", speed = 0.04, x = 0, y = -0.5})
-local c = room(a, 3, 25, 4)
-entity(c, {type = "parity", mode = "vis", speed = 0.04, x = 0, y = 0.5})
-start{room = a, y = -2.6, scale = 0.25}
-timer{seconds = 15}
+local a = first(15)
+local f = room(a, hex.n, 15, hex.s, "odd")
+entity(f, {type = "parity", mode = "invis", speed = 0.036, x = 0.62, y = 0.42})
+-- dark, so that the figure's room is drawn once through it, not as an endless
+-- row of copies
+glue(f, hex.sw, f, hex.ne, "odd opaque")
+local h = room(f, hex.nw, 15, hex.se)
+local goal = room(h, hex.n, 5, 2)
+start{room = a, y = -0.3, scale = 0.2}
+visit{room = goal, handed = NORMAL}
+colours.hideReflections = true

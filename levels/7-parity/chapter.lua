@@ -1,11 +1,34 @@
 -- parity: figures that care which way round you are, and everything together
--- Dark rooms of both handednesses, so that a figure's red and cyan, the red
--- sentry beam and the green heading mark all stand out from every room colour.
+-- As in the mirrors chapter, a room is drawn purple where you would stand in
+-- it the right way round and teal where you would stand in it mirrored; the
+-- texts rely on it. Both are dark, so that a figure's red and cyan, the red
+-- sentry beam and the green heading mark stand out from every room colour,
+-- and figures beyond a door are drawn in full, not faded.
 colours = {
   outline = {1.00, 1.00, 1.00},
-  unreachedOdd = {0.16, 0.06, 0.13},
-  unreachedEven = {0.05, 0.14, 0.10},
-  visitedOdd = {0.30, 0.12, 0.26},
-  visitedEven = {0.08, 0.23, 0.14},
+  unreachedOdd = {0.20, 0.08, 0.32},
+  unreachedEven = {0.02, 0.19, 0.19},
+  visitedOdd = {0.30, 0.12, 0.44},
+  visitedEven = {0.02, 0.24, 0.23},
   background = {0.02, 0.01, 0.02},
+  entityTransparency = false,
 }
+
+-- A sentry at the centre of hexagon r, turning by `speed` a frame (positive:
+-- anticlockwise), its beam drawn to the wall from the first frame.
+function sentry(r, speed, angle)
+  local hex6 = {{1, 0}, {0.5, -0.8660254}, {-0.5, -0.8660254}, {-1, 0}, {-0.5, 0.8660254}, {0.5, 0.8660254}}
+  local dx, dy, best = math.cos(angle), math.sin(angle), 60
+  for i = 1, 6 do
+    local ax, ay = hex6[i][1], hex6[i][2]
+    local bx, by = hex6[i % 6 + 1][1], hex6[i % 6 + 1][2]
+    local ex, ey = bx - ax, by - ay
+    local den = dx * ey - dy * ex
+    if den ~= 0 then
+      local t = (ax * ey - ay * ex) / den
+      local u = (ax * dy - ay * dx) / den
+      if t > 0 and u >= 0 and u <= 1 and t < best then best = t end
+    end
+  end
+  entity(r, {type = "sentry", speed = speed, x = 0, y = 0, x2 = best * dx, y2 = best * dy, angle = angle})
+end
