@@ -25,3 +25,5 @@ bool isChaserType(int type) {
         return false;
     }
 }
+
+bool isBeamType(int type) { return type == Sentry || type == Laser; }

@@ -31,3 +31,5 @@ const char* entityTypeName(int type);
 int entityTypeByName(const std::string& name);
 // Kinds that move towards the player at their speed.
 bool isChaserType(int type);
+// Kinds drawn as a line: the sentry's beam and the laser.
+bool isBeamType(int type);

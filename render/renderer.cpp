@@ -9,6 +9,7 @@
 
 #include "level/scales.h"
 #include "level/levelstructs.h"
+#include "level/entitytypes.h"
 #include "render/boldwalls.h"
 #include "render/entitydraw.h"
 #include "render/hud.h"
@@ -143,9 +144,11 @@ void levelshow() {
     glColor3fv(level.colours.outline);
     if (BOLDWALLS) beginBoldWalls(1);
     glCallList(level.outlineLists + room);
-    if (BOLDWALLS) endBoldWalls();
+    // A beam is drawn as wide as the walls round it.
+    if (BOLDWALLS && !isBeamType(level.entityData.entities[room].type)) endBoldWalls();
 
     drawEntity(level.entityData.entities[room], 1, !p.parity);
+    if (BOLDWALLS) endBoldWalls();
 
     c_player[3] = 1;
     glColor4fv(c_player);
@@ -232,8 +235,9 @@ void RenderRoom(int room, int fromRoom, int edge, int fromEdge, bool even, bool 
 
     const Entity& ent = level.entityData.entities[room];
     if (ent.type != 0) {
-        if (BOLDWALLS) endBoldWalls();
+        if (BOLDWALLS && !isBeamType(ent.type)) endBoldWalls();
         drawEntity(ent, col.entityTransparency ? a : 1, side);
+        if (BOLDWALLS) endBoldWalls();
     }
 
     if (room == level.player.room && !col.hideReflections) {

@@ -13,6 +13,8 @@
 #include "level/levelstructs.h"
 #include "level/shapes.h"
 #include "render/boldwalls.h"
+#include "render/entitydraw.h"
+#include "level/entitytypes.h"
 #include "render/renderer.h"
 #include "render/screenshot.h"
 #include "render/view.h"
@@ -294,6 +296,33 @@ TEST_F(BoldWalls, EdgeTransparencyStillFadesTheWalls) {
     EXPECT_LE(hits, 3);
     // the player's own walls stay opaque
     EXPECT_EQ(thicknessAcross(vertex(RECT, 0), vertex(RECT, 1), 0.5f), 3);
+}
+
+// A beam (a sentry's or a laser) is drawn as wide as the walls of the copy it
+// is in: 3 px in the player's room at 640x480, 1 px without the setting. The
+// beam runs across the room; its width is counted down a column through it.
+TEST_F(BoldWalls, BeamsAreAsWideAsTheWallsRoundThem) {
+    for (int type : {(int)Sentry, (int)Laser}) {
+        for (bool bold : {true, false}) {
+            BOLDWALLS = bold;
+            beginFixtureLevel({RECT});
+            level.player.angle = 1.5707964f;
+            level.player.scale = 0.15f;
+            Entity& e = level.entityData.entities[0];
+            e = Entity();
+            e.type = type;
+            e.x = -0.8f, e.y = 1.0f, e.x2 = 0.8f, e.y2 = 1.0f;
+            finishFixtureLevel();
+            levelshow();
+            const float* c = entityColours(e, !level.player.parity)[0];
+            const Point at = onScreen(Point(0.1f, 1.0f));
+            const int x = (int)std::floor(at.real()), y0 = (int)std::floor(at.imag());
+            int run = 0;
+            for (int y = y0 - 6; y <= y0 + 6; ++y) run += near(readPixel(x, y), RGB{c[0], c[1], c[2]}, 0.05f);
+            EXPECT_EQ(run, bold ? 3 : 1) << "type " << type << (bold ? " bold" : " plain");
+            level.entityData.entities[0] = Entity();
+        }
+    }
 }
 
 // With the setting absent from the settings file the frame is, pixel for
