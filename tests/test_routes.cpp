@@ -217,67 +217,6 @@ std::string testName(const ::testing::TestParamInfo<ShippedLevel>& info) {
 // Standard error of a verify run: its problems, one a line.
 std::string problemsOf(const std::vector<std::string>& args) { return runToolStderr(args).output; }
 
-// Shipped levels that fail the wander or timing checks, as measured, left for
-// their designers to rework. For each: the share of the random walks that win
-// it (%, "" when within its limit), and the lines of its .route file that fail
-// held 10 frames longer (+) or shorter (-). A level reworked, or one that
-// starts failing, no longer matches its entry here.
-const struct KnownFailure {
-    const char* level;
-    const char* wander;
-    const char* timing;
-} KnownWanderAndTimingFailures[] = {
-    {"1-first-steps/1", "62.0", ""},
-    {"1-first-steps/5", "69.0", ""},
-    {"1-first-steps/7", "25.5", ""},
-    {"2-folds/1", "59.5", ""},
-    {"3-scales/2", "63.0", ""},
-    {"3-scales/5", "", "2+ 2- 4+"},
-    {"3-scales/8", "30.5", ""},
-    {"3-scales/12", "", "2+ 2- 3+ 3- 4+ 4- 5+ 5- 6+ 7+ 8+ 8- 10+ 12+ 14+ 16+"},
-    {"3-scales/16", "", "2+ 2- 3+ 3- 4+ 4- 5+ 5- 6+ 6- 7+ 7- 8+ 9+ 9- 10+ 10- 11+ 11- 12+ 13+ 13- 14+ 14- 15+ 15- 16+ 16- 17+ 17- 18+ 19+ 19- 20-"},
-    {"4-mirrors/2", "59.0", ""},
-    {"4-mirrors/3", "35.0", ""},
-    {"4-mirrors/4", "25.5", ""},
-    {"4-mirrors/6", "38.5", ""},
-    {"5-pursuit/1", "", "2+ 2-"},
-    {"5-pursuit/3", "", "2+ 2- 3+ 3- 4+ 4- 5- 6+ 6- 7-"},
-    {"5-pursuit/5", "", "2+ 2- 3+ 3- 4-"},
-    {"5-pursuit/6", "", "2+ 2- 3+ 3- 4+ 4- 5+ 5- 6+ 6- 7+ 7- 8+ 8- 9- 10+ 10- 11-"},
-    {"6-beams/1", "", "2-"},
-    {"6-beams/2", "", "2+ 4-"},
-    {"6-beams/3", "", "2+ 2- 4+"},
-    {"6-beams/4", "", "2+ 2- 4+ 4- 5+ 5- 7+ 7- 8+ 8- 10+ 11+ 11- 12+ 12-"},
-    {"6-beams/5", "", "2+ 2- 5+ 5- 6+ 6- 8+ 8- 9+ 11+ 11- 12- 13+ 13-"},
-    {"7-parity/1", "", "2+ 2- 3- 5+ 5-"},
-    {"7-parity/2", "", "2+ 2- 3+ 5+ 5-"},
-    {"7-parity/3", "", "2+ 2- 3+ 5+ 5-"},
-    {"7-parity/5", "", "2+ 2- 3+ 3- 7+ 7- 8+ 8-"},
-    {"7-parity/6", "", "2+ 2- 3+ 3- 4+ 4- 5+ 5- 7+ 7- 8- 10+"},
-    {"7-parity/7", "", "2-"},
-    {"7-parity/8", "", "2+ 2- 3+ 3- 4+ 4- 5+ 5- 6+ 6- 9+ 9- 10+ 10- 11+ 11- 12+ 12- 13+ 14+ 14- 15+ 15- 16+ 16- 17+ 17- 18+ 18- 19+ 19- 20+ 20- 21+ 21- 22- 24+ 24-"},
-};
-
-// Takes the wander and timing problems out of a verify run's problems, in the
-// form of the list above.
-void takeWanderAndTiming(std::string& problems, std::string& wander, std::string& timing) {
-    std::istringstream lines(problems);
-    std::string line, rest;
-    while (std::getline(lines, line)) {
-        const size_t w = line.find(": wander: "), t = line.find(": timing: ");
-        if (w != std::string::npos) {
-            wander = line.substr(w + 10, line.find('%', w) - (w + 10));
-        } else if (t != std::string::npos) {
-            const size_t at = line.find(": line ", t) + 7;
-            timing += (timing.empty() ? "" : " ") + line.substr(at, line.find(' ', at) - at) +
-                      (line.find(" frames longer ", t) != std::string::npos ? "+" : "-");
-        } else {
-            rest += line + "\n";
-        }
-    }
-    problems = rest;
-}
-
 // Every level is played with the settings absent (the game as first made)
 // and under the shipped settings file, which turns on what changes play.
 enum class Settings { Absent, Shipped };
@@ -309,24 +248,11 @@ TEST_P(ShippedLevelKeepsTheRules, AndItsRouteWinsItInTheGame) {
         playWithoutSettings();
     std::vector<std::string> verify{"verify", l.source()};
     if (shipped) verify.insert(verify.begin() + 1, {"--config", ShippedSettings});
-    std::string problems = problemsOf(verify), wander, timing;
-    takeWanderAndTiming(problems, wander, timing);
+    // Every check holds, the wander and timing ones included, both ways.
+    const std::string problems = problemsOf(verify);
     Route route;
     const bool haveRoute = readRoute(routePathFor(l.source()), route, error);
     EXPECT_EQ(problems, "");
-    // The known shares and timing lines were measured with the settings
-    // absent; under the shipped ones (walls that slide) they are reported only.
-    if (!shipped) {
-        std::string knownWander, knownTiming;
-        for (const KnownFailure& k : KnownWanderAndTimingFailures)
-            if (name == k.level) {
-                knownWander = k.wander;
-                knownTiming = k.timing;
-            }
-        EXPECT_EQ(wander, knownWander) << "the share of random walks that win " << name << " (%)";
-        EXPECT_EQ(timing, knownTiming)
-            << "the route lines of " << name << " that fail held 10 frames longer or shorter";
-    }
     ASSERT_TRUE(haveRoute) << error;
 
     // The route in the real game, on the level file the build made.

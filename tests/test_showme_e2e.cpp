@@ -31,11 +31,15 @@ std::string saveFlags(const TempGameFolder& folder) {
     return bytes.size() >= 119 ? bytes.substr(bytes.size() - 119) : std::string();
 }
 
-// Waits for text on the first line of an interlude page.
+// Waits for text on the first line of an interlude page, where the trembling
+// prelude starts it, one screenshot a look.
 bool waitText(const GameProcess& game) {
     return GameProcess::waitFor([&] {
-        for (float x = -0.95f; x < 0; x += 0.01f)
-            if (near(at(game, x, 0.88f), grey(255), 40)) return true;
+        const Screenshot shot = game.screenshot();
+        const WindowGeometry& g = game.geometry;
+        const int y = (int)((1 - 0.88f) * 0.5f * g.height);
+        for (int x = (int)(0.025f * g.width); x < g.width / 2; ++x)
+            if (near(shot.at(g.x + x, g.y + y), grey(255), 40)) return true;
         return false;
     });
 }
@@ -46,7 +50,8 @@ bool levelDone(const TempGameFolder& folder, int n) {
 }
 
 TEST(ShowMeEndToEnd, HOnAShippedLevelPlaysItsRouteToTheWin) {
-    TempGameFolder folder(readAll(LUMENFOLD_SOURCE_DIR "/data/settings/config.txt"));
+    // The shipped settings, but the prelude trembling where waitText looks.
+    TempGameFolder folder(readAll(LUMENFOLD_SOURCE_DIR "/data/settings/config.txt") + "\ncleartext = false\n");
     // The first chapter and its routes, as installed.
     for (int n = 0; n < 9; ++n) {
         const std::string level = "chapters/" + Chapter + "/" + std::to_string(n) + ".dat";
