@@ -259,10 +259,11 @@ void drawRow(float x0, int r, const std::string& s, float boxGrey, float textGre
 void levelRowMarks(float x0, int r, bool done, bool story, float textGrey) {
     const float x = x0 + 0.05f, y = rowY(r) - 0.02f;
     grey(textGrey);
-    if (story) drawStoryMark(x + 0.56f, y);
+    // Clear of the last digit of "episode 16".
+    if (story) drawStoryMark(x + 0.595f, y);
     if (done) {
         glColor4f(0.3f, 1, 0.3f, 1);
-        drawDoneMark(x + 0.65f, y);
+        drawDoneMark(x + 0.655f, y);
     }
 }
 

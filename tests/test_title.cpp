@@ -557,10 +557,10 @@ TEST_F(TitleTest, ListMarksWithTheHeadUpDisplay) {
         curtitleselection3 = 2;
         forgetStoryPages();
         draw_title();
-        EXPECT_EQ(count(L + 0.61f, rowY(0) + 0.02f, L + 0.69f, rowY(0) - 0.06f, green) > 0, hud) << "tick";
-        EXPECT_EQ(count(L + 0.61f, rowY(1) + 0.02f, L + 0.69f, rowY(1) - 0.06f, green), 0) << "no tick";
-        EXPECT_EQ(count(L + 0.53f, rowY(1) + 0.02f, L + 0.59f, rowY(1) - 0.06f, light) > 0, hud) << "page";
-        EXPECT_EQ(count(L + 0.53f, rowY(0) + 0.02f, L + 0.59f, rowY(0) - 0.06f, light), 0) << "no page";
+        EXPECT_EQ(count(L + 0.63f, rowY(0) + 0.02f, L + 0.69f, rowY(0) - 0.06f, green) > 0, hud) << "tick";
+        EXPECT_EQ(count(L + 0.63f, rowY(1) + 0.02f, L + 0.69f, rowY(1) - 0.06f, green), 0) << "no tick";
+        EXPECT_EQ(count(L + 0.57f, rowY(1) + 0.02f, L + 0.62f, rowY(1) - 0.06f, light) > 0, hud) << "page";
+        EXPECT_EQ(count(L + 0.57f, rowY(0) + 0.02f, L + 0.62f, rowY(0) - 0.06f, light), 0) << "no page";
 
         tso = 4;  // 14 custom levels in a window of 10
         resetlistbounds = true;
