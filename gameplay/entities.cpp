@@ -115,8 +115,8 @@ bool furnitureWinsAt(const Entity& e, float x, float y, float scale, bool parity
         // Near the bed at a fixed point of the room; the entity's own position is unused.
         return lengthsq(x - 0.0f, y - (-3.0f)) < furnitureReachSq && !parity;
     case EndFlower: {
-        const bool near = lengthsq(x - e.x, y - e.y) < 0.16f;
-        return scale >= (near ? 0.4f : 0.6f);
+        const bool near = lengthsq(x - e.x, y - e.y) < FlowerNearSq;
+        return scale >= (near ? FlowerOpenScaleNear : FlowerOpenScale);
     }
     default:
         return false;

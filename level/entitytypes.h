@@ -31,5 +31,9 @@ const char* entityTypeName(int type);
 int entityTypeByName(const std::string& name);
 // Kinds that move towards the player at their speed.
 bool isChaserType(int type);
+// The flower opens for a player small beside it: the world drawn round them at
+// least FlowerOpenScale large, or FlowerOpenScaleNear within the square root of
+// FlowerNearSq of its middle.
+constexpr float FlowerOpenScale = 0.6f, FlowerOpenScaleNear = 0.4f, FlowerNearSq = 0.16f;
 // Kinds drawn as a line: the sentry's beam and the laser.
 bool isBeamType(int type);

@@ -74,6 +74,7 @@ std::vector<std::string> hudLines() {
     for (const std::string& s :
          {hudGoalText(level, exploreNeeded), hudGoalSizeText(level.params, startScale),
           hudPlayerText(level.params, level.player, startScale),
+          hudFlowerText(level, level.player),
           wrongStateFrames > 0 ? wrongState : std::string()})
         if (!s.empty()) wrapInto(s, lines);
     return lines;

@@ -148,6 +148,17 @@ std::string hudPlayerText(const LevelParams& p, const PlayerPos& player, float s
     return s + (side ? " - " : " ") + size;
 }
 
+std::string hudFlowerText(const LevelState& l, const PlayerPos& player) {
+    if (objectiveOf(l.params) != ObjOther) return "";
+    bool flower = false;
+    const size_t n = std::min(l.rooms.size(), l.entityData.entities.size());
+    for (size_t r = 0; r < n; ++r) flower = flower || l.entityData.entities[r].type == EndFlower;
+    if (!flower) return "";
+    if (player.scale >= FlowerOpenScale) return "you: world big enough";
+    if (player.scale >= FlowerOpenScaleNear) return "you: world big enough at the flower's middle";
+    return "you: world too small - " + factor(FlowerOpenScaleNear / player.scale) + "x larger needed";
+}
+
 std::string hudWrongStateText(const LevelParams& p, const PlayerPos& player, float startScale) {
     if (objectiveOf(p) != ObjVisit || player.room != p.goalRoom) return "";
     std::string missing;

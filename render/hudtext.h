@@ -24,6 +24,10 @@ std::string hudGoalSizeText(const LevelParams& p, float startScale);
 // when it depends on neither.
 std::string hudPlayerText(const LevelParams& p, const PlayerPos& player, float startScale);
 
+// On a level a flower ends: whether the world is drawn large enough round the
+// player for it to open ("you: world big enough", "you: world too small - 2x
+// larger needed"); "" on other levels.
+std::string hudFlowerText(const LevelState& l, const PlayerPos& player);
 // What is missing when the player stands in the goal room without winning
 // ("goal room - come back mirrored"), or "" when nothing is.
 std::string hudWrongStateText(const LevelParams& p, const PlayerPos& player, float startScale);

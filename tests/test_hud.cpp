@@ -14,6 +14,7 @@
 #include "render/hud.h"
 #include "render/hudfont.h"
 #include "render/hudtext.h"
+#include "gameplay/entities.h"
 #include "level/entitytypes.h"
 #include "render/renderer.h"
 #include "render/view.h"
@@ -213,6 +214,37 @@ TEST(HudText, EveryFigureAndFurnitureThatWinsIsNamed) {
     LevelState two = levelWith(noGoal(), Doctor);
     two.entityData.entities[0].type = EndTable;
     EXPECT_EQ(hudGoalText(two, 0), "reach the table mirrored or touch the doctor");
+}
+
+// On a flower level the player's line says whether the world is large
+// enough round them for the flower to open, by the game's own rule.
+TEST(HudText, TheFlowersLineSaysWhetherTheWorldIsLargeEnough) {
+    const LevelState flower = levelWith(noGoal(), EndFlower);
+    const struct {
+        float scale;
+        const char* line;
+    } cases[] = {
+        {0.7f, "you: world big enough"},
+        {0.6f, "you: world big enough"},
+        {0.5f, "you: world big enough at the flower's middle"},
+        {0.2f, "you: world too small - 2x larger needed"},
+        {0.1f, "you: world too small - 4x larger needed"},
+    };
+    for (const auto& c : cases) {
+        PlayerPos player;
+        player.scale = c.scale;
+        EXPECT_EQ(hudFlowerText(flower, player), c.line) << c.scale;
+        for (char ch : std::string(c.line)) EXPECT_TRUE(ch == ' ' || hudGlyph(ch)) << c.line;
+        // "big enough" exactly where the flower opens away from its middle,
+        // "at the middle" exactly where it opens only there.
+        const Entity& e = flower.entityData.entities[1];
+        const bool far = furnitureWinsAt(e, e.x + 0.9f, e.y, c.scale, true);
+        const bool near = furnitureWinsAt(e, e.x, e.y, c.scale, true);
+        EXPECT_EQ(std::string(c.line) == "you: world big enough", far) << c.scale;
+        EXPECT_EQ(std::string(c.line).find("big enough") != std::string::npos, near) << c.scale;
+    }
+    PlayerPos player;
+    EXPECT_EQ(hudFlowerText(levelWith(noGoal(), Doctor), player), "");
 }
 
 // Sizes are told against the size at the start, in words and a factor the
