@@ -1,19 +1,20 @@
--- The last level: every idea of the chapter, with the folds of the chapter
--- before and a room that goes round. The start room's narrow right door is
--- glued to its own left wall, dark: each time out through the narrow door
--- the world comes back smaller and the player quicker. The red square's room
--- goes round sideways (its two upper side doors are glued to each other).
--- The flower's room has the same fold, met the other way: each time out
--- through its left wall the world comes back bigger.
-say "the last flower, past a red square quicker than you. here the narrow right door and the left wall are one dark door; the flower's room has one too."
+-- The last level: shrink to cross, grow to arrive. Both square rooms fold
+-- onto themselves like the ninth level's room (narrow upper right door and
+-- wide left wall are one dark door): out by the narrow door the world comes
+-- back 2.2 times smaller, out by the wall 2.2 times bigger. The red square is
+-- quicker than the player at the start's size and slower at the smaller one;
+-- it waits off to the side, well clear of the way across, and is in view
+-- from the start. The goal, past it, asks for the start's size again, so its
+-- own fold has to be taken the other way; it is turned round, so that the
+-- growing wall is on the same side of the screen as the start room's
+-- shrinking door, and only the door widths tell which is which.
+say "the goal is the room past the red square: come into it while the world is as big as at start or bigger. the red square is quicker than you."
 music = 11
 local a = first(25)
 glue(a, sq.upper, a, sq.left, "opaque")
-local c = room(a, sq.top, 15, hex.s)
-glue(c, hex.nw, c, hex.ne, "opaque")
-entity(c, {type = "bigmover", speed = 0.05, x = 0.55, y = 0.1})
-local f = room(c, hex.n, 25, sq.bottom)
-glue(f, sq.left, f, sq.upper, "opaque")
-entity(f, {type = "endflower", x = 0.1, y = 0.4})
-start{room = a, x = -0.6, y = 0.4, angle = NORTH, scale = 0.45}
-othergoal()
+local c = room(a, sq.top, 25, sq.bottom)
+local f = room(c, sq.top, 25, sq.top)
+glue(f, sq.upper, f, sq.left, "opaque")
+entity(c, {type = "bigmover", speed = 0.035, x = 0.8, y = -0.2})
+start{room = a, x = -0.3, y = 0.65, angle = NORTH, scale = 0.7}
+visit{room = f, size = SIZE.at_0_7, test = "larger"}
