@@ -1,14 +1,24 @@
--- The hall that comes back round as its reflection, now with a mirror door
--- into the five-sided room: through it, the near copy is teal, and the copy
--- one turn of the hall further on is purple. Two reflections make you right.
-say "the hall goes round again, through a mirror door. the five-sided room's door is a mirror door too. enter it the right way round."
+-- The five-sided room is entered from inside: no mirror door leads to it and
+-- no mirror lies on the way, but its far wall is a mirror, dark from outside.
+-- Entering it the right way round, the player sees the reflection there, and
+-- walking into that mirror enters the room again, as the reflection. Small
+-- three-sided alcoves along the way are dead ends; the walls are drawn in
+-- full, so that the way on reads from the start.
+say "enter the five-sided room as your reflection. there is no mirror door here."
 music = 22
-local h = {first(15)}
-for i = 2, 3 do h[i] = room(h[i - 1], hex.n, 15, hex.s) end
-glue(h[3], hex.n, h[1], hex.s, "odd")
-local goal = room(h[2], hex.ne, 5, 2, "odd")
-for _, side in ipairs({{1, hex.nw}, {2, hex.nw}, {3, hex.nw}, {1, hex.se}, {3, hex.se}}) do
-  room(h[side[1]], side[2], 15, (side[2] + 3) % 6, "opaque")
+colours.edgeTransparency = false
+local function alcoves(r, ...)
+  for _, e in ipairs({...}) do room(r, e, 1, 1, "opaque") end
 end
-start{room = h[1], y = 0.1, scale = 0.3}
-visit{room = goal, handed = NORMAL}
+local s = first(15)
+local h = room(s, hex.n, 15, hex.s)
+local h2 = room(h, hex.ne, 15, hex.sw)
+local h3 = room(h2, hex.n, 15, hex.s)
+local goal = room(h3, hex.nw, 5, 2)
+glue(goal, 0, goal, 0, "odd opaque")
+alcoves(s, hex.ne, hex.nw, hex.se, hex.sw, hex.s)
+alcoves(h, hex.n, hex.nw)
+alcoves(h2, hex.ne, hex.se)
+alcoves(h3, hex.ne, hex.n)
+start{room = s, x = 0, y = -0.5, scale = 0.2}
+visit{room = goal, handed = MIRRORED}

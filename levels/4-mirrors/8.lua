@@ -1,13 +1,17 @@
--- The funnel again, with a side room that holds a true mirror. The goal asks
--- for the world three times as big, which only a turn down the funnel gives,
--- and for the right way round, which that turn takes away: the mirror beside
--- the funnel gives it back without changing the size.
-say "last: the funnel again, and a room beside it. enter the three-sided room the right way round, with the world three times as big."
+-- The last level: the funnel of the level before (narrow top glued to wide
+-- bottom through a mirror door: three times in size and reflected at each
+-- pass) beside a tower (the same room glued the same way, plainly: three
+-- times in size, no reflection), and the three-sided room off the funnel.
+-- The goal asks for the reflection at the start's size: a pass one way down
+-- the funnel and the other way down the tower, sizes cancelling and the
+-- reflection staying. All doors but the player's own room's are dark, so
+-- each self-glued room shows one copy above and one below, none overlapping.
+say "last: the funnel, and beside it a tower that does not mirror. enter the three-sided room as your reflection, with the world as big as here."
 music = 23
-local t = first(14)
-glue(t, 0, t, 2, "odd")
-local goal = room(t, 1, 3, 0)
-local side = room(t, 3, 25, 5, "opaque")
-mirror(side, 0)
-start{room = t, y = 0, scale = 0.18}
-visit{room = goal, handed = NORMAL, size = 5, test = "at"}
+local f = first(14)
+glue(f, 0, f, 2, "odd opaque")
+local t = room(f, 1, 14, 3, "opaque")
+glue(t, 0, t, 2, "opaque")
+local goal = room(f, 3, 3, 0, "opaque")
+start{room = f, y = 0, scale = 0.2}
+visit{room = goal, handed = MIRRORED, size = 8, test = "at"}

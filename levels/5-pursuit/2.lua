@@ -1,14 +1,13 @@
--- Survive: the follower in your long room is coming down it. The rooms
--- beside it have followers too; the one on the right keeps to its far corner
--- and has a second door, straight across, on to a room with nobody in it.
-say "stay alive for four seconds. a follower is coming down your room, but no follower ever leaves its own room."
+-- Hide: the follower in the long room is a good deal quicker than you, so
+-- running round it does not last. Of the two small rooms by the start, the
+-- one on the right has a follower of its own; the one on the left is empty,
+-- and a follower never leaves its room.
+say "stay alive for four seconds. the follower in your room is quicker than you, but no follower ever leaves its own room."
 music = 25
 local s = first(20)
 local a = room(s, 3, 15, hex.ne)
 local b = room(s, 1, 15, hex.nw)
-local e = room(b, hex.se, 15, hex.nw)
-entity(s, {type = "bigmover", speed = 0.045, x = 0, y = 1.5})
-entity(a, {type = "bigmover", speed = 0.05, x = -0.3, y = 0.1})
-entity(b, {type = "bigmover", speed = 0.04, x = 0.3, y = 0.75})
-start{room = s, x = 0, y = -1.7, scale = 0.3}
+entity(s, {type = "bigmover", speed = 0.085, x = 0, y = 2.3})
+entity(b, {type = "bigmover", speed = 0.05, x = 0.35, y = -0.3})
+start{room = s, x = 0, y = -1.9, scale = 0.22}
 timer{seconds = 4}
