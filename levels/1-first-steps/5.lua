@@ -1,13 +1,18 @@
--- Five square rooms round one corner, where four would fit, and the player
--- starts in the middle one. The two ends of the row, the first and the
--- fifth, are both drawn across the corner, one over the other, with no door
--- between them: lighting one leaves the other unlit under it, and the way to
--- it is round the other side.
-say "five square rooms go round this corner, where only four would fit, so the screen draws two of them in one place. light up the four that are not yours."
+-- Five rooms round one corner, where four would fit, and the player starts
+-- in the middle one. The two ends of the row, the first and the fifth, are
+-- both drawn across the corner, one over the other, with no door between
+-- them; each is two squares long and reaches out beyond the corner its own
+-- way, so both show. The rooms next to the ends draw the end they open on
+-- over the other, so from each side its own end shows, open.
+say "five rooms go round this corner, where only four would fit, so the screen draws two of them in one place. light up the four that are not yours."
 music = 3
--- shape 0 is a square standing on a corner; its corner (1, 0) lies between
--- edges 0 and 1, and each room's edge 1 is glued to the next room's edge 0
-local q = {first(0)}
-for i = 2, 5 do q[i] = room(q[i - 1], 1, 0, 0) end
+-- shape 0 is a square and shape 23 two squares side by side; each room's
+-- door on to the next starts at the corner they go round, its door back
+-- ends there
+local q = {first(23)}
+q[2] = room(q[1], 1, 0, 0)
+q[3] = room(q[2], 1, 0, 0)
+q[4] = room(q[3], 1, 0, 3)
+q[5] = room(q[4], 0, 23, 1)
 start{room = q[3], angle = math.pi / 4, scale = 0.28}
 explore{count = 4}

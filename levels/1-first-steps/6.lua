@@ -1,5 +1,5 @@
 -- A page of story before the corners.
-say "at home four rooms make a corner. here a corner holds as many as it likes, and the screen draws the ones that do not fit over the others. press space."
+say "four rooms make a corner at home. here a corner may hold five, the fifth drawn over the first. a room drawn next to you may be a long way round. press space."
 music = 4
 first(15)
 textonly()

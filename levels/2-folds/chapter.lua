@@ -1,14 +1,17 @@
 -- folds: rooms glued to themselves, dark doors
--- Warm paper colours, dark enough that the green heading mark stands out on
--- every room, lit or not, and lit rooms far lighter and yellower than unlit
--- ones, so that a lit room seen through a door tells a room already found.
+-- Unlit rooms dusky violet, lit ones gold: a lit room seen through a door
+-- tells a room already found at a glance, and both stay dark enough for the
+-- green heading mark. Rooms seen through doors keep their full colour and
+-- bright walls.
 colours = {
   outline = {1.00, 0.95, 0.85},
-  unreachedOdd = {0.27, 0.19, 0.11},
-  unreachedEven = {0.25, 0.21, 0.12},
-  visitedOdd = {0.62, 0.45, 0.20},
-  visitedEven = {0.55, 0.49, 0.22},
+  unreachedOdd = {0.21, 0.15, 0.27},
+  unreachedEven = {0.19, 0.17, 0.27},
+  visitedOdd = {0.60, 0.44, 0.10},
+  visitedEven = {0.56, 0.46, 0.12},
   background = {0.05, 0.04, 0.03},
+  edgeTransparency = false,
+  roomTransparency = false,
 }
 -- Every door of this chapter is dark unless a level says otherwise: only the
 -- room the player stands in is seen through, so folds show one copy of it.
