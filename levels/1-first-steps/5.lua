@@ -4,7 +4,7 @@
 -- them; each is two squares long and reaches out beyond the corner its own
 -- way, so both show. The rooms next to the ends draw the end they open on
 -- over the other, so from each side its own end shows, open.
-say "five rooms go round this corner where four would fit, so two are drawn in one place: a room drawn next to you may be a long way round. light the four that are not yours."
+say "five rooms go round this corner where four would fit: a room drawn next to you may be a long way round. light the four that are not yours."
 music = 3
 -- shape 0 is a square and shape 23 two squares side by side; each room's
 -- door on to the next starts at the corner they go round, its door back
