@@ -112,3 +112,18 @@ void buildRoomRatios() {
     }
 }
 
+
+int shapeSides(int k) {
+    if (k < 0 || k >= 32) return 0;
+    const int n = shapesize[k];
+    int sides = 0;
+    for (int j = 0; j < n; ++j) {
+        // A corner at vertex j when the edges into and out of it turn.
+        const int i = (j + n - 1) % n;
+        const float ax = shapeX(k, j) - shapeX(k, i), ay = shapeY(k, j) - shapeY(k, i);
+        const float bx = shapeX(k, j + 1) - shapeX(k, j), by = shapeY(k, j + 1) - shapeY(k, j);
+        const float cross = ax * by - ay * bx, dot = ax * bx + ay * by;
+        if (std::fabs(cross) > 1e-4f * std::sqrt((ax * ax + ay * ay) * (bx * bx + by * by)) || dot < 0) ++sides;
+    }
+    return sides;
+}

@@ -11,6 +11,10 @@ extern const float flip_y[16];
 inline float shapeX(int k, int j) { return shapes[k][2 * j]; }
 inline float shapeY(int k, int j) { return shapes[k][2 * j + 1]; }
 
+// The sides shape k shows: its edges, with edges in line with each other (a
+// side cut into a door and walls) counted once.
+int shapeSides(int k);
+
 // The largest vertex coordinate of each shape, at least 0.5: how far the
 // shape reaches from its centre. Filled by generateShapeScales at start-up.
 extern float roomNormalizations[32];

@@ -8,6 +8,7 @@
 #include "level/entitytypes.h"
 #include "level/objective.h"
 #include "level/scales.h"
+#include "level/shapes.h"
 
 namespace {
 
@@ -107,7 +108,9 @@ std::string hudGoalText(const LevelState& l, int exploreNeeded) {
         return s;
     }
     case ObjVisit: {
-        std::string s = "reach the goal room";
+        // The goal room by what the player can see of it: its number of sides.
+        const int sides = p.goalRoom >= 0 && p.goalRoom < (int)l.rooms.size() ? shapeSides(l.rooms[p.goalRoom].shape) : 0;
+        std::string s = sides > 0 ? "reach the " + std::to_string(sides) + "-sided room" : "reach the goal room";
         if (p.goalOrient >= 0) s += std::string(" ") + handedness(p.goalOrient != 0);
         return s;
     }

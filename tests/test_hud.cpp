@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "level/scales.h"
+#include "level/shapes.h"
 #include "progress/screens.h"
 #include "render/font.h"
 #include "render/hud.h"
@@ -166,12 +167,14 @@ TEST(HudText, TheGoalInAFewWords) {
              p.explore = true, p.exploreCount = 6, p.exploreOrient = true, p.exploreScale = true;
          }),
          6, "explore 0 of 6 - each side - each size"},
-        {"visit anyhow", with([](LevelParams& p) { p.visit = true, p.goalRoom = 2; }), 0,
+        {"visit, a room the level lacks", with([](LevelParams& p) { p.visit = true, p.goalRoom = 2; }), 0,
          "reach the goal room"},
-        {"visit mirrored", with([](LevelParams& p) { p.visit = true, p.goalOrient = 0; }), 0,
-         "reach the goal room mirrored"},
-        {"visit unmirrored", with([](LevelParams& p) { p.visit = true, p.goalOrient = 1; }), 0,
-         "reach the goal room unmirrored"},
+        {"visit the diamond", with([](LevelParams& p) { p.visit = true, p.goalRoom = 1; }), 0,
+         "reach the 4-sided room"},
+        {"visit mirrored", with([](LevelParams& p) { p.visit = true, p.goalRoom = 1, p.goalOrient = 0; }), 0,
+         "reach the 4-sided room mirrored"},
+        {"visit unmirrored", with([](LevelParams& p) { p.visit = true, p.goalRoom = 1, p.goalOrient = 1; }), 0,
+         "reach the 4-sided room unmirrored"},
         {"mirror", with([](LevelParams& p) { p.mirror = true, p.objectiveArg = 5; }), 0,
          "walk into a mirror"},
         {"timer, 12 s", with([](LevelParams& p) { p.timer = true, p.objectiveArg = 360; }), 0,
@@ -245,6 +248,15 @@ TEST(HudText, TheFlowersLineSaysWhetherTheWorldIsLargeEnough) {
     }
     PlayerPos player;
     EXPECT_EQ(hudFlowerText(levelWith(noGoal(), Doctor), player), "");
+}
+
+// A goal room is named by the sides it shows: a side cut into a door and
+// walls is one side.
+TEST(HudText, ShapesAreCountedByTheSidesTheyShow) {
+    const struct {
+        int shape, sides;
+    } cases[] = {{0, 4}, {1, 3}, {15, 6}, {25, 4}, {4, 4}, {-1, 0}, {32, 0}};
+    for (const auto& c : cases) EXPECT_EQ(shapeSides(c.shape), c.sides) << c.shape;
 }
 
 // Sizes are told against the size at the start, in words and a factor the
