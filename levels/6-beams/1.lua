@@ -1,12 +1,15 @@
--- A sentry turns at the centre of the room between you and the goal. Watch it
--- from the start room, where it cannot touch you, and cross behind it.
-say "a sentry turns its red beam round the middle of the next room, always the same way. the beam harms you only inside that room. reach the room at its upper right."
+-- A sentry turns in the room between you and the goal. Watch it from the
+-- start room, where it cannot touch you, and cross behind it: the three rooms
+-- stand in a straight line, so the way across is one straight walk, and it
+-- passes to the right of the beam's pivot, not over it.
+say "a sentry turns its red beam clockwise in the next room. it harms you only in that room: watch it from here. reach the five sided room beyond it."
 music = 29
 local a = first(15)
 local b = room(a, hex.n, 15, hex.s)
--- a turn in 3 s, clockwise: a walk begun at once meets the beam in the
--- doorway; one begun as the beam leaves the door has a second and a half
-sentry(b, 15, -0.07, math.rad(135.4))
-local goal = room(b, hex.ne, 15, hex.sw)
-start{room = a, x = -0.15, y = -0.45, scale = 0.25}
+-- a turn in about 5 s, clockwise, about a point left of the centre: it
+-- sweeps the door a second after the start, and a walk begun as it leaves
+-- the door has two seconds to spare
+sentry(b, 15, -0.04, math.rad(60), -0.5, 0)
+local goal = room(b, hex.n, 5, 2)
+start{room = a, y = 0, scale = 0.2}
 visit{room = goal}

@@ -1,7 +1,7 @@
 -- beams: sentries and lasers, which act only on a player in their own room
--- Sentry rooms are a deep navy, so that the red beam (1 pixel wide) and the
--- green heading mark both stand out; figures beyond a door are drawn in full,
--- not faded, so a beam can be watched from the next room.
+-- Sentry rooms are a deep navy, so that the red beam and the green heading
+-- mark both stand out; figures beyond a door are drawn in full, not faded, so
+-- a beam can be watched from the next room.
 colours = {
   outline = {1.00, 0.95, 0.55},
   unreachedOdd = {0.02, 0.04, 0.13},
@@ -50,11 +50,14 @@ local function wallhit(shape, x, y, a)
   return x + best * dx, y + best * dy
 end
 
--- A sentry at the centre of room r (of the given shape), turning by `speed`
--- a frame (positive: anticlockwise), its beam drawn to the wall.
-function sentry(r, shape, speed, angle)
-  local x2, y2 = wallhit(shape, 0, 0, angle)
-  entity(r, {type = "sentry", speed = speed, x = 0, y = 0, x2 = x2, y2 = y2, angle = angle})
+-- A sentry at (x, y) of room r (of the given shape; the centre unless given),
+-- turning by `speed` a frame (positive: anticlockwise), its beam drawn to the
+-- wall. A beam always touches its own pivot, so a way across a sentry's room
+-- should pass to one side of it, never over it.
+function sentry(r, shape, speed, angle, x, y)
+  x, y = x or 0, y or 0
+  local x2, y2 = wallhit(shape, x, y, angle)
+  entity(r, {type = "sentry", speed = speed, x = x, y = y, x2 = x2, y2 = y2, angle = angle})
 end
 
 -- A laser in room r along angle a through (x, y), drawn wall to wall.

@@ -1,18 +1,18 @@
--- A mirror kept by a figure: come to it mirrored, through the room a sentry
--- sweeps. Straight up you arrive as you are, and the figure, quicker than
--- you, is red; through the mirror door and the sentry's room you arrive
--- mirrored, and it is cyan.
-say "walk into the mirror at the top of the far room: in it that room shows again, the other colour. a figure keeps it, and a sentry sweeps one way there."
-music = 35
-local a = first(15)
-local b = room(a, hex.n, 15, hex.s)
-local c = room(b, hex.n, 15, hex.s)
-entity(c, {type = "parity", mode = "vis", speed = 0.08, x = 0, y = 0.2})
-mirror(c, hex.n)
-local d = room(b, hex.ne, 15, hex.sw, "odd")
--- a turn in 4 s, against the walk across: watch it from the door, go behind it
-sentry(d, 0.05, 0)
--- dark, so the far room is not drawn twice, once each way round, over itself
-glue(d, hex.n, c, hex.se, "opaque")
-start{room = a, y = 0, scale = 0.2}
-mirrorgoal{}
+-- Two doors into one figure's room. Through the wide, dark top it is huge
+-- and teal: you arrive mirrored, safe from the figure but small and slow, and
+-- reach the goal the wrong way round. Through the narrow door it is tiny and
+-- purple: the figure is red, but you are big in its room, far quicker than
+-- it, and arrive the right way round. The figure waits off the straight way
+-- across, so a big player who walks straight is never met.
+say "enter the ten sided room unmirrored. two doors here open into the figure's room. where a room looks small, you are big in it and quicker than its figure."
+music = 37
+-- the square room (shape 25): its top is edge 0, the narrow door in its right
+-- wall edge 2
+local a = first(25)
+local f = room(a, 2, 15, hex.se)
+glue(a, 0, f, hex.s, "odd opaque")
+entity(f, {type = "parity", mode = "vis", speed = 0.04, x = 0.5, y = 0.6})
+local goal = room(f, hex.nw, 31, 0)
+start{room = a, x = -0.75, y = 0, scale = 0.6}
+visit{room = goal, handed = NORMAL}
+colours.hideReflections = true

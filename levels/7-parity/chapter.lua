@@ -14,9 +14,12 @@ colours = {
   entityTransparency = false,
 }
 
--- A sentry at the centre of hexagon r, turning by `speed` a frame (positive:
--- anticlockwise), its beam drawn to the wall from the first frame.
-function sentry(r, speed, angle)
+-- A sentry at (x, y) of hexagon r (the centre unless given), turning by
+-- `speed` a frame (positive: anticlockwise), its beam drawn to the wall from
+-- the first frame. A beam always touches its own pivot, so a way across a
+-- sentry's room should pass to one side of it, never over it.
+function sentry(r, speed, angle, x, y)
+  x, y = x or 0, y or 0
   local hex6 = {{1, 0}, {0.5, -0.8660254}, {-0.5, -0.8660254}, {-1, 0}, {-0.5, 0.8660254}, {0.5, 0.8660254}}
   local dx, dy, best = math.cos(angle), math.sin(angle), 60
   for i = 1, 6 do
@@ -25,10 +28,10 @@ function sentry(r, speed, angle)
     local ex, ey = bx - ax, by - ay
     local den = dx * ey - dy * ex
     if den ~= 0 then
-      local t = (ax * ey - ay * ex) / den
-      local u = (ax * dy - ay * dx) / den
+      local t = ((ax - x) * ey - (ay - y) * ex) / den
+      local u = ((ax - x) * dy - (ay - y) * dx) / den
       if t > 0 and u >= 0 and u <= 1 and t < best then best = t end
     end
   end
-  entity(r, {type = "sentry", speed = speed, x = 0, y = 0, x2 = best * dx, y2 = best * dy, angle = angle})
+  entity(r, {type = "sentry", speed = speed, x = x, y = y, x2 = x + best * dx, y2 = y + best * dy, angle = angle})
 end
