@@ -14,7 +14,9 @@
 #include "render/renderer.h"
 #include "render/screenshot.h"
 #include "render/view.h"
+#include "shell/playstate.h"
 #include "support/renderlevels.h"
+#include "support/shippedviews.h"
 #include "support/syntheticlevels.h"
 
 namespace {
@@ -106,5 +108,36 @@ TEST_P(Frames, SameAsEveryCopyDrawn) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, Frames, ::testing::ValuesIn(CASES),
                          [](const auto& info) { return caseName(info.param); });
+
+// Every view bench_shipped walks, of every shipped level, without the
+// additions and with those the shipped settings turn on: the frame with the
+// hidden copies left out is the frame with every copy drawn.
+TEST(ShippedFrames, LeavingOutHiddenCopiesChangesNoPixel) {
+    ASSERT_TRUE(openTestWindowSized(640, 480));
+    const std::vector<ShippedLevel> levels = shippedLevels();
+    ASSERT_FALSE(levels.empty()) << "build the levels first";
+    for (bool additions : {false, true}) {
+        BOLDWALLS = KEEPASPECT = HUD = additions;
+        gamestate = additions ? GS_PLAY : GS_TITLE;
+        int compared = 0;
+        for (const ShippedLevel& l : levels) {
+            ASSERT_TRUE(loadLevelToLook(l.path)) << l.name;
+            for (const View& v : walkViews(240, 60)) {
+                level.player = v.at;
+                leaveOutHiddenCopies = false;
+                levelshow();
+                const uint64_t every = frameHash(readBackBuffer(640, 480));
+                leaveOutHiddenCopies = true;
+                levelshow();
+                EXPECT_EQ(frameHash(readBackBuffer(640, 480)), every)
+                    << l.name << " " << v.label << (additions ? " with the additions" : "");
+                ++compared;
+            }
+        }
+        EXPECT_GT(compared, 500);
+    }
+    BOLDWALLS = KEEPASPECT = HUD = false;
+    gamestate = GS_TITLE;
+}
 
 }  // namespace

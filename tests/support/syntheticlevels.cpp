@@ -87,8 +87,8 @@ void gameColours() {
     c.edgeTransparency = c.roomTransparency = c.entityTransparency = true;
 }
 
-void selfGluedRoom(int shape) {
+void selfGluedRoom(int shape, bool mirror) {
     beginFixtureLevel({shape});
-    for (int j = 0; j < shapesize[shape]; ++j) glue(0, j, 0, j, false);
+    for (int j = 0; j < shapesize[shape]; ++j) glue(0, j, 0, j, !mirror);
     level.player.scale = 0.2f;
 }

@@ -19,8 +19,9 @@ const std::vector<SyntheticLevel>& syntheticLevels();
 // transparency flag set), over a black background.
 void gameColours();
 
-// One room of the given shape with every edge glued to itself through an odd
-// portal (a mirror on every side), the player at its centre at the start
-// scale 0.2: every copy opens onto all its other sides, and the copies pile
-// up round the player.
-void selfGluedRoom(int shape);
+// One room of the given shape with every edge glued to itself, through an odd
+// portal (a mirror on every side) or an even one, the player at its centre at
+// the start scale 0.2: every copy opens onto all its other sides, and the
+// copies pile up round the player. The worst levels there are for the
+// drawing limits.
+void selfGluedRoom(int shape, bool mirror = true);
