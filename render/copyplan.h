@@ -5,6 +5,7 @@
 // drawing every copy gives.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 // A plane transform x' = a x + c y + e, y' = b x + d y + f (the GL's column
@@ -46,7 +47,9 @@ struct CopyPlan {
     // recursion reached but the limit left out (with all beyond them unseen).
     double work = 0;
     long dropped = 0;
-    int roots() const { return levelStart.size() > 1 ? levelStart[1] : (int)copies.size(); }
+    // One past the last copy of level d.
+    int levelEnd(size_t d) const { return d + 1 < levelStart.size() ? levelStart[d + 1] : (int)copies.size(); }
+    int roots() const { return levelEnd(0); }
 };
 
 // What drawing a copy costs, in units of the draw calls of one copy on

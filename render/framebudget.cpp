@@ -53,5 +53,5 @@ void frameDrawn(double ms) {
     if (ms > budgetMs)
         limit = workLastFrame * budgetMs * AIM / ms;
     else if (cutLastFrame && ms < budgetMs * CHEAP)
-        limit = workLastFrame * std::min(GIVE_BACK, budgetMs * AIM / ms);
+        limit *= std::min(GIVE_BACK, budgetMs * AIM / ms);
 }
