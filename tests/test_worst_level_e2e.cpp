@@ -41,10 +41,7 @@ TEST_P(WorstLevel, PlayAnswersAtTheLargestMaxdepth) {
 
     GameProcess game(folder);
     ASSERT_TRUE(game.start());
-    ASSERT_TRUE(toFirstLevelList(game, false));
-    game.key("Return");
-    ASSERT_TRUE(waitColour(game, -0.89f, 0.88f, grey(255))) << "prelude";
-    game.key("space");
+    ASSERT_TRUE(toPlayOfFirstLevel(game));
     // The player's own room, grey, round the centre of the window.
     ASSERT_TRUE(GameProcess::waitFor([&] { return !near(at(game, 0.05f, -0.1f), grey(0), 12); }, 60)) << "play";
     EXPECT_NE(game.err().find("maxdepth 16777216 is out of range (0 to 2000 at 640 by 480); using 2000"),

@@ -1,6 +1,7 @@
 #include "support/syntheticlevels.h"
 
 #include "level/levelstructs.h"
+#include "level/readwrite.h"
 #include "level/shapes.h"
 #include "support/renderlevels.h"
 
@@ -73,18 +74,9 @@ const std::vector<SyntheticLevel>& syntheticLevels() {
 }
 
 void gameColours() {
-    ColourScheme& c = level.colours;
-    const float outline[4] = {1, 1, 1, 1}, uo[4] = {0.5f, 0.5f, 0.6f, 1}, ue[4] = {0.5f, 0.6f, 0.5f, 1},
-                vo[4] = {0.6f, 0.5f, 0.6f, 1}, ve[4] = {0.6f, 0.6f, 0.5f, 1};
-    for (int i = 0; i < 4; ++i) {
-        c.outline[i] = outline[i];
-        c.unreachedOdd[i] = uo[i];
-        c.unreachedEven[i] = ue[i];
-        c.visitedOdd[i] = vo[i];
-        c.visitedEven[i] = ve[i];
-        c.background[i] = i == 3 ? 1 : 0;
-    }
-    c.edgeTransparency = c.roomTransparency = c.entityTransparency = true;
+    LevelState blank;
+    blankLevelFields(blank);
+    level.colours = blank.colours;
 }
 
 void selfGluedRoom(int shape, bool mirror) {
