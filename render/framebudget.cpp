@@ -15,6 +15,10 @@ float budgetMs = 0;
 const double FIRST_WORK_PER_MS = 0.8 / 0.007;
 // The share of the budget a frame over it is cut back to.
 const double AIM = 0.8;
+// One frame a little over the budget is let pass (a busy machine makes single
+// frames late now and then); a second one in a row, or one this far over,
+// cuts.
+const double FAR_OVER = 1.5;
 // A frame that took less than this share of the budget gives copies back,
 // a quarter more work at a time: between the two shares the limit stands
 // still, so the copies at the edge of the cut are not drawn one frame and
@@ -25,6 +29,7 @@ const double GIVE_BACK = 1.25;
 double limit = INFINITY;
 double workLastFrame = 0;
 bool cutLastFrame = false;
+int overInARow = 0;
 
 }  // namespace
 
@@ -39,6 +44,7 @@ void frameBudgetLevelStarted() {
     limit = budgetMs > 0 ? budgetMs * FIRST_WORK_PER_MS : INFINITY;
     workLastFrame = 0;
     cutLastFrame = false;
+    overInARow = 0;
 }
 
 double frameWorkLimit() { return limit; }
@@ -50,7 +56,8 @@ void frameLaidOut(double work, bool cut) {
 
 void frameDrawn(double ms) {
     if (budgetMs <= 0 || !(workLastFrame > 0) || !(ms > 0)) return;
-    if (ms > budgetMs)
+    overInARow = ms > budgetMs ? overInARow + 1 : 0;
+    if (overInARow >= 2 || ms > budgetMs * FAR_OVER)
         limit = workLastFrame * budgetMs * AIM / ms;
     else if (cutLastFrame && ms < budgetMs * CHEAP)
         limit *= std::min(GIVE_BACK, budgetMs * AIM / ms);

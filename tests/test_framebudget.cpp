@@ -88,11 +88,23 @@ TEST_F(FrameBudget, SlowFramesCutCopiesAndCheapFramesGiveThemBack) {
     EXPECT_GT(roomsCutLastFrame, 0);
     EXPECT_LT(first, 4373);
 
-    // Twice over the budget: the next frame draws about half the work.
+    // One frame a little over the budget is let pass; a second one cuts.
+    frameDrawn(30);
+    frame();
+    EXPECT_EQ(roomsDrawnLastFrame, first);
+    frameDrawn(30);
+    frame();
+    const long second = roomsDrawnLastFrame;
+    EXPECT_LT(second, first);
+
+    // Twice over the budget at once: the next frame draws about half the work.
+    frameDrawn(5);
+    frameBudgetLevelStarted();
+    frame();
     frameDrawn(50);
     frame();
     const long cut = roomsDrawnLastFrame;
-    EXPECT_LT(cut, first);
+    EXPECT_LT(cut, second);
     EXPECT_GT(cut, 1);
 
     // Between the cheap share and the budget nothing changes, frame after frame.

@@ -7,6 +7,7 @@
 #include "gameplay/movement.h"
 #include "level/mathstuff.h"
 #include "level/readwrite.h"
+#include "render/framebudget.h"
 #include "render/hud.h"
 #include "render/levelprep.h"
 
@@ -32,6 +33,7 @@ bool loadLevelToLook(const std::string& path) {
     if (!loadLevelFile(path, level)) return false;
     prepareLevelForDrawing();
     hudLevelStarted();
+    frameBudgetLevelStarted();
     level.params.visit = level.params.explore = level.params.mirror = false;
     return true;
 }

@@ -15,7 +15,8 @@ struct ShippedLevel {
 std::vector<ShippedLevel> shippedLevels();
 
 // Reads the level at path into the level in play, ready to be drawn as a
-// level start makes it (its head-up display counts from here); its goals are
+// level start makes it (its head-up display counts from here, the frame
+// budget starts over); its goals are
 // switched off, since walks only look. False when the file cannot be read.
 bool loadLevelToLook(const std::string& path);
 
