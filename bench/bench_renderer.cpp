@@ -14,6 +14,7 @@
 // levelshow_budget25 draws the same frames with a frame budget of 25 ms, as the
 // shipped settings have it, after 30 frames to settle, and also reports:
 //   within     the share of frames that took no longer than the budget
+//   on_time    the share of frames that took no longer than the 33 ms frame
 //   worst_ms   the slowest frame
 //   kept       rooms drawn over the rooms the same view draws without the budget
 // The levelshow_boldwalls cases draw with the boldwalls setting.
@@ -109,12 +110,13 @@ void drawFrames(benchmark::State& state, void (*build)(), bool boldWalls, float 
         for (int i = 0; i < SETTLING_FRAMES; ++i) timedFrame();
 
     double ms = 0, worst = 0;
-    long frames = 0, within = 0;
+    long frames = 0, within = 0, onTime = 0;
     for (auto _ : state) {
         const double t = timedFrame();
         ms += t;
         worst = std::max(worst, t);
         within += t <= budget;
+        onTime += t <= 33;
         ++frames;
     }
     state.counters["rooms"] = (double)roomsDrawnLastFrame;
@@ -123,6 +125,7 @@ void drawFrames(benchmark::State& state, void (*build)(), bool boldWalls, float 
     state.counters["of_33ms"] = ms / frames / 33.0;
     if (budget > 0) {
         state.counters["within"] = (double)within / frames;
+        state.counters["on_time"] = (double)onTime / frames;
         state.counters["worst_ms"] = worst;
         state.counters["kept"] = (double)roomsDrawnLastFrame / roomsWithoutBudget();
     }
