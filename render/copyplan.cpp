@@ -297,7 +297,8 @@ struct Planner {
         const int end = (int)plan.copies.size();
         double work = 0;
         for (int i = begin; i < end; ++i) work += copyWork(plan.copies[i]);
-        if (plan.work + work <= limit) {
+        // Without a limit every copy is kept, whatever its work.
+        if (!(limit < INFINITY) || plan.work + work <= limit) {
             plan.work += work;
             return true;
         }
