@@ -28,8 +28,10 @@
 //           frame: near ms when one core does the work, up to twice it when
 //           both cores draw
 //   best    the fastest of those frames, the one the load disturbed least
-//   x1-0    best over the reference view's best, its frames taken between the
-//           view's: the ratio holds under a load where milliseconds do not
+//   1-0     the reference view's fastest frame, its frames taken between the
+//           view's
+//   x1-0    best over that: the ratio holds under a load where milliseconds
+//           do not
 // Then the costliest view of every level, in level order.
 // --calibrate instead covers the window N times with translucent polygons
 // (one window-sized rectangle, or squares of 320 down to 20 pixels, each
@@ -170,19 +172,19 @@ struct LevelView {
     std::string level, label;
     PlayerPos at;
     ViewCost cost;
-    double ratio = 0;
+    double ratio = 0, reference = 0;
 };
 
 void printHeader(const char* title) {
     printf("%s\n", title);
-    printf("%-26s %6s %6s %5s %7s %7s %7s %7s %6s | %5s\n", "view", "rooms", "shown", "cut", "Mfrag", "ms", "cpu",
-           "best", "x1-0", "load");
+    printf("%-26s %6s %6s %5s %7s %7s %7s %7s %6s %6s | %5s\n", "view", "rooms", "shown", "cut", "Mfrag", "ms", "cpu",
+           "best", "1-0", "x1-0", "load");
 }
 
 void printView(const LevelView& v, double load) {
     const std::string name = v.level + " " + v.label;
-    printf("%-26s %6ld %6ld %5ld %7.2f %7.1f %7.1f %7.1f %6.1f | %5.2f\n", name.c_str(), v.cost.rooms, v.cost.shown,
-           v.cost.cut, v.cost.mfrag, v.cost.t.ms, v.cost.t.cpu, v.cost.t.best, v.ratio, load);
+    printf("%-26s %6ld %6ld %5ld %7.2f %7.1f %7.1f %7.1f %6.1f %6.1f | %5.2f\n", name.c_str(), v.cost.rooms,
+           v.cost.shown, v.cost.cut, v.cost.mfrag, v.cost.t.ms, v.cost.t.cpu, v.cost.t.best, v.reference, v.ratio, load);
 }
 
 // The reference view: the start of the two-room first level.
@@ -221,6 +223,7 @@ void compareWithReference(LevelView& v, int frames) {
     // The fastest frames are those the load disturbed least.
     const double ref = refMs.empty() ? 0 : *std::min_element(refMs.begin(), refMs.end());
     v.ratio = ref > 0 ? v.cost.t.best / ref : 0;
+    v.reference = ref;
 }
 
 void benchLevels(const std::vector<std::string>& filters, int frames, int steps, int every, int top,
