@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "progress/screens.h"
 #include "progress/title.h"
 #include "render/outlines.h"
+#include "render/framebudget.h"
 #include "render/renderer.h"
 #include "render/hud.h"
 #include "render/noticeline.h"
@@ -134,11 +136,17 @@ bool levelEvent(Game& game, const SDL_Event& e) {
 void levelFrameEnd(Game& game, bool quitSeen, bool draw) {
     game.move();
     if (draw) {
+        // The frame budget hears how long drawing a frame of play took, up to
+        // the moment it is shown.
+        const bool play = gamestate == GS_PLAY;
+        const auto start = std::chrono::steady_clock::now();
         glClear(GL_COLOR_BUFFER_BIT);
         game.show();
         if (editmode) editor.overlay();
         drawNotice();
         SDL_GL_SwapBuffers();
+        if (play && gamestate == GS_PLAY)
+            frameDrawn(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     if (quitSeen) {
         gamestate = GS_QUIT;
@@ -290,6 +298,9 @@ bool init() {
     for (const std::string& line : bringVolumesIntoRange(volumes)) fprintf(stderr, "%s\n", line.c_str());
     MUSICVOLUME = volumes.music;
     SOUNDVOLUME = volumes.sound;
+    float budget = getframebudget();
+    for (const std::string& line : bringFrameBudgetIntoRange(budget)) fprintf(stderr, "%s\n", line.c_str());
+    setFrameBudget(budget);
 
     // Key events carry the typed character (chapter names, prelude text).
     SDL_EnableUNICODE(1);

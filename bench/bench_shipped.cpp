@@ -1,32 +1,48 @@
-// Frame cost of every shipped level at the default drawing limits. Needs a
-// display and the built levels (cmake --build <dir> --target levels); run:
-//   xvfb-run -a -s "-screen 0 1024x768x24" build-perf/bench_shipped [FILTER...]
-//       [--frames N] [--steps N] [--every N] [--png DIR] [--size WxH] [--boldwalls] [--calibrate]
+// Frame cost of every shipped level along walks from its start. Needs a display
+// and the built levels (cmake --build <dir> --target levels); run:
+//   xvfb-run -a -s "-screen 0 1024x768x24" build/bench_shipped [FILTER...]
+//       [--frames N] [--steps N] [--every N] [--top N] [--png DIR] [--hashes FILE]
+//       [--size WxH] [--boldwalls] [--config FILE] [--calibrate]
 // FILTER keeps the levels whose "<chapter>/<n>" contains it (e.g. 2-folds/2);
 // FILTERs that are .dat files measure those files instead.
 //
-// For each level, in a 640x480 window at maxdepth 500 and maxrealdepth 50
-// (clamped to the matrix stack, as at start-up), it draws the start view and
-// the views met on four walks from the start (headings start + 0, 90, 180 and
-// 270 degrees, the game's forward step, turning 2 radians when blocked, a view
-// every 40 steps or --every N) and reports for the start view and for the
-// costliest walk view:
-//   rooms   room copies drawn
+// Each level is drawn in a 640x480 window at maxdepth 500 and maxrealdepth 50
+// (clamped to the matrix stack, as at start-up), or under the settings of
+// --config FILE (a settings/config.txt: its maxdepth, maxrealdepth, hud,
+// keepaspect, boldwalls and framebudget; not its window size). The views are
+// its start and those met on four walks from it (headings start + 0, 90, 180
+// and 270 degrees, the game's forward step, turning 2 radians when blocked, a
+// view every 40 steps or --every N). Every view is timed over a few frames;
+// the costliest are timed again over --frames frames, frame about frame with
+// the reference view (the start of 1-first-steps/0, two rooms), and listed
+// costliest first:
+//   rooms   room copies the renderer went through
+//   shown   of them, the copies drawn (the others put no pixel on screen)
+//   cut     copies the frame budget left out (with --config and a budget)
 //   Mfrag   million fragments rasterised (GL_SAMPLES_PASSED around levelshow);
 //           it does not depend on the machine's load, so compare this figure
 //   ms      median wall-clock milliseconds of a frame (levelshow, swap,
-//           glFinish) over --frames frames; meaningful only on a quiet machine,
-//           so the 1-minute load average is printed beside it
+//           glFinish); meaningful only on a quiet machine, so the 1-minute load
+//           average is printed beside it
 //   cpu     median CPU milliseconds of the process (all renderer threads) per
 //           frame: near ms when one core does the work, up to twice it when
 //           both cores draw
+//   best    the fastest of those frames, the one the load disturbed least
+//   1-0     the reference view's fastest frame, its frames taken between the
+//           view's
+//   x1-0    best over that: the ratio holds under a load where milliseconds
+//           do not
+// Then the costliest view of every level, in level order.
 // --calibrate instead covers the window N times with translucent polygons
 // (one window-sized rectangle, or squares of 320 down to 20 pixels, each
 // drawn like a room) and reports what those blended fragments cost here.
 // --png DIR writes each level's costliest view as DIR/<chapter>-<n>.png.
+// --hashes FILE writes a hash of every view's picture, one line per view, so
+// that the pictures of two builds can be compared with diff.
 // --boldwalls draws with the boldwalls setting on.
 #include <algorithm>
 #include <chrono>
+#include <cinttypes>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -42,13 +58,19 @@
 #include "gameplay/movement.h"
 #include "level/levelstructs.h"
 #include "level/readwrite.h"
+#include "render/framebudget.h"
+#include "render/hud.h"
 #include "render/levelprep.h"
 #include "level/mathstuff.h"
 #include "render/renderer.h"
 #include "render/screenshot.h"
 #include "level/shapes.h"
 #include "render/view.h"
+#include "shell/config.h"
+#include "shell/playstate.h"
 #include "support/glcontext.h"
+#include "support/renderlevels.h"
+#include "support/shippedviews.h"
 
 namespace fs = std::filesystem;
 
@@ -66,14 +88,20 @@ double loadAverage() {
 }
 
 struct FrameTime {
-    double ms = 0, cpu = 0;
+    double ms = 0, cpu = 0, best = 0;
 };
 
 struct ViewCost {
-    long rooms = 0;
+    long rooms = 0, shown = 0, cut = 0;
     double mfrag = 0;
     FrameTime t;
 };
+
+// What a frame drew, as the game draws it: levelshow, then the swap.
+void drawView() {
+    levelshow();
+    SDL_GL_SwapBuffers();
+}
 
 // Fragments and rooms of one levelshow.
 ViewCost countView() {
@@ -85,7 +113,7 @@ ViewCost countView() {
     GLuint samples = 0;
     glGetQueryObjectuiv(query, GL_QUERY_RESULT, &samples);
     SDL_GL_SwapBuffers();
-    return ViewCost{roomsDrawnLastFrame, samples / 1e6, {}};
+    return ViewCost{roomsDrawnLastFrame, roomsShownLastFrame, roomsCutLastFrame, samples / 1e6, {}};
 }
 
 double cpuMs() {
@@ -95,7 +123,8 @@ double cpuMs() {
 }
 
 // Medians of the wall-clock time and of the CPU time of this process (all of
-// llvmpipe's threads) per frame. The CPU time hardly depends on the load.
+// llvmpipe's threads) per frame. The CPU time hardly depends on the load. The
+// frame budget, when on, hears of each frame's time as the game tells it.
 FrameTime medianMs(void (*draw)(), int frames) {
     std::vector<double> ms, cpu;
     draw();
@@ -104,10 +133,10 @@ FrameTime medianMs(void (*draw)(), int frames) {
         auto t0 = std::chrono::steady_clock::now();
         const double c0 = cpuMs();
         draw();
-        SDL_GL_SwapBuffers();
         glFinish();
         cpu.push_back(cpuMs() - c0);
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        frameDrawn(ms.back());
     }
     std::sort(ms.begin(), ms.end());
     std::sort(cpu.begin(), cpu.end());
@@ -116,32 +145,11 @@ FrameTime medianMs(void (*draw)(), int frames) {
 
 ViewCost measureView(int frames) {
     ViewCost c = countView();
-    c.t = medianMs(levelshow, frames);
+    c.t = medianMs(drawView, frames);
     return c;
 }
 
-bool loadShipped(const std::string& path) {
-    clearsizes();
-    if (!loadLevelFile(path, level)) return false;
-    prepareLevelForDrawing();
-    // Walks only look: no goal may end the level under them.
-    level.params.visit = level.params.explore = level.params.mirror = false;
-    return true;
-}
-
-// One forward step as the level update takes it; a blocked step turns instead.
-void walkStep() {
-    PlayerPos& p = level.player;
-    const float dx = cosf(p.angle) * pspeed / p.scale, dy = sinf(p.angle) * pspeed / p.scale;
-    const int room = p.room;
-    const float x = p.x, y = p.y;
-    if (CanMove(p.room, p.x + dx, p.y + dy)) {
-        p.x += dx;
-        p.y += dy;
-    } else if (p.room == room && p.x == x && p.y == y) {
-        p.angle += 2.0f;
-    }
-}
+bool loadShipped(const std::string& path) { return loadLevelToLook(path); }
 
 void savePng(const std::string& dir, const std::string& name) {
     levelshow();
@@ -151,8 +159,75 @@ void savePng(const std::string& dir, const std::string& name) {
     SDL_GL_SwapBuffers();
 }
 
-void benchLevels(const std::vector<std::string>& filters, int frames, int steps, int every,
-                 const std::string& pngDir) {
+uint64_t viewHash() {
+    levelshow();
+    const uint64_t h = frameHash(readBackBuffer(W, H));
+    SDL_GL_SwapBuffers();
+    return h;
+}
+
+// A view of a level, where bench_shipped looks from, and what it costs.
+struct LevelView {
+    fs::path file;
+    std::string level, label;
+    PlayerPos at;
+    ViewCost cost;
+    double ratio = 0, reference = 0;
+};
+
+void printHeader(const char* title) {
+    printf("%s\n", title);
+    printf("%-26s %6s %6s %5s %7s %7s %7s %7s %6s %6s | %5s\n", "view", "rooms", "shown", "cut", "Mfrag", "ms", "cpu",
+           "best", "1-0", "x1-0", "load");
+}
+
+void printView(const LevelView& v, double load) {
+    const std::string name = v.level + " " + v.label;
+    printf("%-26s %6ld %6ld %5ld %7.2f %7.1f %7.1f %7.1f %6.1f %6.1f | %5.2f\n", name.c_str(), v.cost.rooms,
+           v.cost.shown, v.cost.cut, v.cost.mfrag, v.cost.t.ms, v.cost.t.cpu, v.cost.t.best, v.reference, v.ratio, load);
+}
+
+// The reference view: the start of the two-room first level.
+fs::path referenceLevel;
+
+// Times the view and the reference view frame about frame, each frame after
+// one not timed, so that both meet the same load: the view's medians, and
+// its median wall-clock time over the reference's.
+void compareWithReference(LevelView& v, int frames) {
+    std::vector<double> ms, cpu, refMs;
+    auto timeOne = [](std::vector<double>& wall, std::vector<double>* proc) {
+        drawView();
+        glFinish();
+        auto t0 = std::chrono::steady_clock::now();
+        const double c0 = cpuMs();
+        drawView();
+        glFinish();
+        if (proc) proc->push_back(cpuMs() - c0);
+        wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        frameDrawn(wall.back());
+    };
+    const bool haveRef = !referenceLevel.empty();
+    for (int i = 0; i < frames; ++i) {
+        if (haveRef && loadShipped(referenceLevel.string())) timeOne(refMs, nullptr);
+        loadShipped(v.file.string());
+        level.player = v.at;
+        timeOne(ms, &cpu);
+    }
+    const ViewCost counted = countView();
+    auto median = [](std::vector<double>& x) {
+        std::sort(x.begin(), x.end());
+        return x.empty() ? 0.0 : x[x.size() / 2];
+    };
+    v.cost = counted;
+    v.cost.t = FrameTime{median(ms), median(cpu), ms.empty() ? 0 : *std::min_element(ms.begin(), ms.end())};
+    // The fastest frames are those the load disturbed least.
+    const double ref = refMs.empty() ? 0 : *std::min_element(refMs.begin(), refMs.end());
+    v.ratio = ref > 0 ? v.cost.t.best / ref : 0;
+    v.reference = ref;
+}
+
+void benchLevels(const std::vector<std::string>& filters, int frames, int steps, int every, int top,
+                 const std::string& pngDir, const std::string& hashFile) {
     std::vector<fs::path> files, named;
     const fs::path chapters = fs::path(LUMENFOLD_CONTENT_DIR) / "chapters";
     std::error_code ec;
@@ -160,6 +235,7 @@ void benchLevels(const std::vector<std::string>& filters, int frames, int steps,
     for (const auto& ch : fs::directory_iterator(chapters, ec))
         for (const auto& f : fs::directory_iterator(ch.path(), ec))
             if (f.path().extension() == ".dat") files.push_back(f.path());
+    if (fs::is_regular_file(chapters / "1-first-steps" / "0.dat", ec)) referenceLevel = chapters / "1-first-steps" / "0.dat";
     // A filter naming a level file measures that file instead (a level being made).
     std::vector<std::string> kept;
     for (const auto& s : filters) {
@@ -181,57 +257,60 @@ void benchLevels(const std::vector<std::string>& filters, int frames, int steps,
     };
     if (named.empty())
         std::sort(files.begin(), files.end(), [&](const fs::path& a, const fs::path& b) { return key(a) < key(b); });
+    FILE* hashes = hashFile.empty() ? nullptr : fopen(hashFile.c_str(), "w");
+    if (!hashFile.empty() && !hashes) fprintf(stderr, "cannot write %s\n", hashFile.c_str());
 
-    printf("maxdepth %.0f, maxrealdepth %.0f, %dx%d, median of %d frames%s\n", MAXDEPTH, MAXREALDEPTH, W, H, frames,
-           BOLDWALLS ? ", boldwalls" : "");
-    printf("%-14s %6s %7s %7s %7s | %6s %7s %7s %7s %-10s | %5s\n", "level", "rooms", "Mfrag", "ms", "cpu",
-           "rooms", "Mfrag", "ms", "cpu", "worst at", "load");
-    printf("%-14s %30s | %41s |\n", "", "start view", "costliest walk view");
+    printf("maxdepth %.0f, maxrealdepth %.0f, %dx%d%s%s%s, frame budget %s, median of %d frames\n", MAXDEPTH,
+           MAXREALDEPTH, W, H, BOLDWALLS ? ", boldwalls" : "", KEEPASPECT ? ", keepaspect" : "", HUD ? ", hud" : "",
+           frameBudgetMs() > 0 ? (std::to_string((int)frameBudgetMs()) + " ms").c_str() : "off", frames);
+
+    // Every view, timed over a few frames; the costliest of each level kept.
+    std::vector<LevelView> all, worstOfLevel;
     for (const auto& f : files) {
         const std::string name = f.parent_path().filename().string() + "/" + f.stem().string();
         bool keep = kept.empty();
         for (const auto& s : kept) keep = keep || name.find(s) != std::string::npos;
         if (!keep) continue;
         if (!loadShipped(f.string())) continue;
-        const PlayerPos start = level.player;
-        const double load = loadAverage();
-        ViewCost first = measureView(frames);
-
-        ViewCost worst{0, -1, {}};
-        PlayerPos worstAt = start;
-        std::string worstLabel = "start";
-        for (int h = 0; h < 4; ++h) {
-            level.player = start;
-            level.player.angle = start.angle + h * (float)Pi / 2;
-            for (int s = 1; s <= steps; ++s) {
-                walkStep();
-                if (s % every != 0) continue;
-                ViewCost c = countView();
-                if (c.mfrag > worst.mfrag) {
-                    worst = c;
-                    worstAt = level.player;
-                    worstLabel = "h" + std::to_string(h * 90) + "s" + std::to_string(s);
-                }
-            }
+        std::vector<LevelView> views;
+        for (const View& v : walkViews(steps, every)) views.push_back(LevelView{f, name, v.label, v.at, {}, 0});
+        size_t worst = 0;
+        for (size_t i = 0; i < views.size(); ++i) {
+            level.player = views[i].at;
+            views[i].cost = measureView(3);
+            if (hashes)
+                fprintf(hashes, "%s %s %016" PRIx64 "\n", name.c_str(), views[i].label.c_str(), viewHash());
+            if (views[i].cost.t.ms > views[worst].cost.t.ms) worst = i;
         }
-        if (first.mfrag >= worst.mfrag) {
-            worst = first;
-            worstAt = start;
-            worstLabel = "start";
-        } else {
-            level.player = worstAt;
-            worst.t = medianMs(levelshow, frames);
-        }
-        printf("%-14s %6ld %7.2f %7.1f %7.1f | %6ld %7.2f %7.1f %7.1f %-10s | %5.2f\n", name.c_str(),
-               first.rooms, first.mfrag, first.t.ms, first.t.cpu, worst.rooms, worst.mfrag, worst.t.ms,
-               worst.t.cpu, worstLabel.c_str(), load);
-        fflush(stdout);
+        worstOfLevel.push_back(views[worst]);
+        all.insert(all.end(), views.begin(), views.end());
         if (!pngDir.empty()) {
-            level.player = worstAt;
+            level.player = views[worst].at;
             std::string file = name;
             std::replace(file.begin(), file.end(), '/', '-');
             savePng(pngDir, file);
         }
+    }
+    if (hashes) fclose(hashes);
+
+    // The costliest views again, each over `frames` frames right after the reference.
+    auto byMs = [](const LevelView& a, const LevelView& b) { return a.cost.t.ms > b.cost.t.ms; };
+    std::sort(all.begin(), all.end(), byMs);
+    if ((int)all.size() > 2 * top) all.resize(2 * top);
+    for (LevelView& v : all) compareWithReference(v, frames);
+    std::sort(all.begin(), all.end(), byMs);
+    if ((int)all.size() > top) all.resize(top);
+    printHeader("the costliest views");
+    for (const LevelView& v : all) printView(v, loadAverage());
+    double worstRatio = 0;
+    for (const LevelView& v : all) worstRatio = std::max(worstRatio, v.ratio);
+    printf("costliest view: %.1f times the reference\n\n", worstRatio);
+
+    printHeader("the costliest view of each level");
+    for (LevelView& v : worstOfLevel) {
+        compareWithReference(v, frames);
+        printView(v, loadAverage());
+        fflush(stdout);
     }
 }
 
@@ -264,6 +343,7 @@ void drawLayers() {
             }
         }
     }
+    SDL_GL_SwapBuffers();
 }
 
 void calibrate(int frames) {
@@ -299,7 +379,6 @@ void calibrate(int frames) {
                 polys = (long)n * (long)((H + 2.0 * c) / (c * 0.8f) + 1) * (long)((W + 2.0 * c) / (c * 0.8f) + 1);
             else
                 polys = n;
-            SDL_GL_SwapBuffers();
             const FrameTime t = medianMs(drawLayers, frames);
             printf("%6d %6d %8ld %8.2f %8.2f %8.2f %10.0f %6.2f\n", c, n, polys, mfrag, t.ms, t.cpu,
                    mfrag / t.ms * 1000, loadAverage());
@@ -312,9 +391,9 @@ void calibrate(int frames) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> filters;
-    int frames = 9, steps = 240, every = 40;
+    int frames = 9, steps = 240, every = 40, top = 10;
     bool cal = false;
-    std::string pngDir;
+    std::string pngDir, hashFile, config;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--frames" && i + 1 < argc) {
@@ -323,8 +402,14 @@ int main(int argc, char** argv) {
             steps = std::max(0, atoi(argv[++i]));
         } else if (a == "--every" && i + 1 < argc) {
             every = std::max(1, atoi(argv[++i]));
+        } else if (a == "--top" && i + 1 < argc) {
+            top = std::max(1, atoi(argv[++i]));
         } else if (a == "--png" && i + 1 < argc) {
             pngDir = argv[++i];
+        } else if (a == "--hashes" && i + 1 < argc) {
+            hashFile = argv[++i];
+        } else if (a == "--config" && i + 1 < argc) {
+            config = argv[++i];
         } else if (a == "--size" && i + 1 < argc) {
             if (sscanf(argv[++i], "%dx%d", &W, &H) != 2 || W < 1 || H < 1) W = 640, H = 480;
         } else if (a == "--boldwalls") {
@@ -335,18 +420,33 @@ int main(int argc, char** argv) {
             filters.push_back(a);
         }
     }
+    float maxdepth = 500, maxrealdepth = 50;
+    if (!config.empty()) {
+        std::string error;
+        if (!readSettingsFile(config.c_str(), error)) {
+            fprintf(stderr, "cannot load the settings %s: %s\n", config.c_str(), error.c_str());
+            return 1;
+        }
+        maxdepth = getmaxdepth();
+        maxrealdepth = getmaxrealdepth();
+        HUD = gethud();
+        KEEPASPECT = getkeepaspect();
+        BOLDWALLS = BOLDWALLS || getboldwalls();
+        setFrameBudget(getframebudget());
+        gamestate = GS_PLAY;  // the head-up display shows in play
+    }
     if (!openTestWindow(W, H)) {
         fprintf(stderr, "no display (run under xvfb-run)\n");
         return 1;
     }
     GLint stack = 0;
     glGetIntegerv(GL_MAX_MODELVIEW_STACK_DEPTH, &stack);
-    MAXDEPTH = 500;
-    MAXREALDEPTH = std::min(50.0f, (float)(stack - 2));  // the default, clamped as at start-up
+    MAXDEPTH = maxdepth;
+    MAXREALDEPTH = std::min(maxrealdepth, (float)(stack - 2));  // clamped as at start-up
     if (cal)
         calibrate(frames);
     else
-        benchLevels(filters, frames, steps, every, pngDir);
+        benchLevels(filters, frames, steps, every, top, pngDir, hashFile);
     SDL_Quit();
     return 0;
 }

@@ -19,6 +19,7 @@
 #include "level/mathstuff.h"
 #include "level/objective.h"
 #include "render/outlines.h"
+#include "render/framebudget.h"
 #include "render/hud.h"
 #include "render/renderer.h"
 #include "render/view.h"
@@ -87,6 +88,7 @@ void beginLevel(LevelState& stored, bool fromFile) {
 
     prepareLevel(LevelPrep::Start);
     hudLevelStarted();
+    frameBudgetLevelStarted();
 
     if (!editmode) {
         glClearColor(0, 0, 0, 1);

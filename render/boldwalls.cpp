@@ -44,7 +44,7 @@ bool unit(Vec& v) {
 // room made of two doors) gets a tick: two doors meeting at a corner have no
 // wall to be told from, and rooms with doors all round, the most numerous in a
 // frame, stay as cheap to draw as before.
-void tick(Vec v, Vec along, Vec other, bool otherIsDoor, Vec in, float length) {
+void tick(Vec v, Vec along, Vec other, bool otherIsDoor, Vec in, float length, std::vector<float>& out) {
     const bool turns = unit(other) && dot(along, other) > -0.999f;
     if (otherIsDoor && turns) return;
     Vec dir = in;
@@ -52,8 +52,7 @@ void tick(Vec v, Vec along, Vec other, bool otherIsDoor, Vec in, float length) {
         dir = Vec{along.x + other.x, along.y + other.y};
         if (!unit(dir)) dir = in;
     }
-    glVertex2f(v.x, v.y);
-    glVertex2f(v.x + dir.x * length, v.y + dir.y * length);
+    out.insert(out.end(), {v.x, v.y, v.x + dir.x * length, v.y + dir.y * length});
 }
 
 }  // namespace
@@ -85,10 +84,12 @@ void endBoldWalls() {
     widthSet = 1;
 }
 
-void emitDoorTicks(const Room& room) {
+float doorTickLength(int k) { return TICK_SHARE * shapeReach(k); }
+
+void addDoorTicks(const Room& room, std::vector<float>& lines) {
     const int k = room.shape;
     const int n = shapesize[k];
-    const float length = TICK_SHARE * shapeReach(k);
+    const float length = doorTickLength(k);
     for (int j = n - 1; j >= 0; --j) {
         if (!room.edgePortal[j]) continue;
         const Vec a = vertex(k, j), b = vertex(k, j + 1);
@@ -96,20 +97,18 @@ void emitDoorTicks(const Room& room) {
         if (!unit(d)) continue;
         // The table runs clockwise, so the room lies to the right of a→b.
         const Vec in{d.y, -d.x};
-        tick(a, d, minus(vertex(k, j - 1), a), room.edgePortal[(j + n - 1) % n], in, length);
-        tick(b, Vec{-d.x, -d.y}, minus(vertex(k, j + 2), b), room.edgePortal[(j + 1) % n], in, length);
+        tick(a, d, minus(vertex(k, j - 1), a), room.edgePortal[(j + n - 1) % n], in, length, lines);
+        tick(b, Vec{-d.x, -d.y}, minus(vertex(k, j + 2), b), room.edgePortal[(j + 1) % n], in, length, lines);
     }
 }
 
-void emitWallCorners(const Room& room) {
+void addWallCorners(const Room& room, std::vector<float>& points) {
     const int k = room.shape;
     const int n = shapesize[k];
-    glBegin(GL_POINTS);
     for (int j = n - 1; j >= 0; --j) {
         const int before = (j + n - 1) % n;
         if (room.edgePortal[j] || room.edgePortal[before]) continue;
         const Vec v = vertex(k, j);
-        glVertex2f(v.x, v.y);
+        points.insert(points.end(), {v.x, v.y});
     }
-    glEnd();
 }

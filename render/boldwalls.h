@@ -2,6 +2,8 @@
 // strokes the wall lists get so that doors read as doors.
 #pragma once
 
+#include <vector>
+
 struct Room;
 
 // The width in window pixels of the walls of a room copy drawn at `relative`
@@ -21,12 +23,14 @@ int wallPixels(float relative);
 void beginBoldWalls(float relative);
 void endBoldWalls();
 
-// Inside the GL_LINES of a wall list being compiled: a tick at each end of
-// every door where it meets a wall or, straight on, another door; running
-// into the room, a tenth of the shape's reach long (square to the door, or
-// along the corner's bisector where the corner is too sharp for that). In the
-// same GL_LINES as the walls they cost no extra draw call.
-void emitDoorTicks(const Room& room);
-// After them, in the list: a point on every corner between two walls, so that
-// wide walls meet without a notch.
-void emitWallCorners(const Room& room);
+// Appends to the GL_LINES of a room's walls (x, y of each end): a tick at
+// each end of every door where it meets a wall or, straight on, another door;
+// running into the room, a tenth of the shape's reach long (square to the
+// door, or along the corner's bisector where the corner is too sharp for
+// that). In the same GL_LINES as the walls they cost no extra draw call.
+void addDoorTicks(const Room& room, std::vector<float>& lines);
+// How long those ticks are in a room of shape k, in its coordinates.
+float doorTickLength(int k);
+// Appends the GL_POINTS drawn after them (x, y): a point on every corner
+// between two walls, so that wide walls meet without a notch.
+void addWallCorners(const Room& room, std::vector<float>& points);

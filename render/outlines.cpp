@@ -1,5 +1,7 @@
 #include "render/outlines.h"
 
+#include <vector>
+
 #include <GL/gl.h>
 
 #include "level/levelstructs.h"
@@ -11,14 +13,57 @@
 bool allocated = false;
 int lastroomcountallocated = 80;
 
+// The walls of every room slot as its list was last compiled from them.
+static std::vector<WallStrokes> strokes;
+
+const WallStrokes& wallStrokes(int r) {
+    static const WallStrokes none;
+    return r >= 0 && (size_t)r < strokes.size() ? strokes[r] : none;
+}
+
+// Walls are the non-portal edges, the rooms behind portals show through; with
+// bold walls, the door ticks and the wall corners too.
+static WallStrokes strokesOf(const Room& room) {
+    WallStrokes w;
+    const int k = room.shape;
+    for (int j = shapesize[k] - 1; j >= 0; --j) {
+        if (room.edgePortal[j]) continue;
+        w.lines.insert(w.lines.end(), {shapeX(k, j), shapeY(k, j), shapeX(k, j + 1), shapeY(k, j + 1)});
+    }
+    if (BOLDWALLS) {
+        addDoorTicks(room, w.lines);
+        addWallCorners(room, w.corners);
+    }
+    return w;
+}
+
+void emitShape(int k, const float* colour) {
+    glBegin(GL_POLYGON);
+    if (colour) glColor4fv(colour);
+    for (int j = shapesize[k] - 1; j >= 0; --j) glVertex2f(shapeX(k, j), shapeY(k, j));
+    glEnd();
+}
+
+void emitWalls(const WallStrokes& w, const float* colour) {
+    if (!w.lines.empty()) {
+        glBegin(GL_LINES);
+        if (colour) glColor4fv(colour);
+        for (size_t i = 0; i + 1 < w.lines.size(); i += 2) glVertex2f(w.lines[i], w.lines[i + 1]);
+        glEnd();
+    }
+    if (!w.corners.empty()) {
+        glBegin(GL_POINTS);
+        if (colour) glColor4fv(colour);
+        for (size_t i = 0; i + 1 < w.corners.size(); i += 2) glVertex2f(w.corners[i], w.corners[i + 1]);
+        glEnd();
+    }
+}
+
 void buildLists() {
     level.shapeLists = glGenLists(32);
     for (int k = 0; k < 32; ++k) {
         glNewList(level.shapeLists + k, GL_COMPILE);
-        // The table runs clockwise; emitting it backwards gives a counter-clockwise polygon.
-        glBegin(GL_POLYGON);
-        for (int j = shapesize[k] - 1; j >= 0; --j) glVertex2f(shapeX(k, j), shapeY(k, j));
-        glEnd();
+        emitShape(k);
         glEndList();
     }
 }
@@ -51,24 +96,11 @@ static void releaseFigure(unsigned int& list) {
 void buildOutlines() {
     allocOutlineLists(ROOMCOUNT);
     int rooms = ROOMCOUNT < (int)level.rooms.size() ? ROOMCOUNT : (int)level.rooms.size();
+    strokes.assign(ROOMCOUNT > 0 ? ROOMCOUNT : 0, WallStrokes());
     for (int r = 0; r < ROOMCOUNT; ++r) {
+        if (r < rooms && level.rooms[r].shape >= 0 && level.rooms[r].shape < 32) strokes[r] = strokesOf(level.rooms[r]);
         glNewList(level.outlineLists + r, GL_COMPILE);
-        if (r < rooms) {
-            const Room& room = level.rooms[r];
-            int k = room.shape;
-            if (k >= 0 && k < 32) {
-                // Walls are the non-portal edges; the rooms behind portals show through.
-                glBegin(GL_LINES);
-                for (int j = shapesize[k] - 1; j >= 0; --j) {
-                    if (room.edgePortal[j]) continue;
-                    glVertex2f(shapeX(k, j), shapeY(k, j));
-                    glVertex2f(shapeX(k, j + 1), shapeY(k, j + 1));
-                }
-                if (BOLDWALLS) emitDoorTicks(room);
-                glEnd();
-                if (BOLDWALLS) emitWallCorners(room);
-            }
-        }
+        emitWalls(strokes[r]);
         glEndList();
     }
 

@@ -11,6 +11,8 @@
 #include "level/levelstructs.h"
 #include "level/entitytypes.h"
 #include "render/boldwalls.h"
+#include "render/copyplan.h"
+#include "render/framebudget.h"
 #include "render/entitydraw.h"
 #include "render/hud.h"
 #include "level/mathstuff.h"
@@ -21,7 +23,10 @@
 static int noMarkedEdge() { return -1; }
 int (*markedEdge)() = noMarkedEdge;
 
+bool leaveOutHiddenCopies = true;
 long roomsDrawnLastFrame = 0;
+long roomsShownLastFrame = 0;
+long roomsCutLastFrame = 0;
 
 namespace {
 
@@ -32,20 +37,6 @@ namespace {
 // the same frame took ten times as long). Keeping up to 64 MB of freed heap
 // makes every frame take the fast path; what is drawn does not change.
 [[maybe_unused]] const int keepFreedHeap = mallopt(M_TRIM_THRESHOLD, 64 << 20);
-
-// The loader keeps bad portals out, but the renderer still never indexes past
-// its tables: a room is drawable only when every per-room table holds it.
-bool drawableRoom(int r) {
-    if (r < 0 || r >= ROOMCOUNT) return false;
-    if ((size_t)r >= level.rooms.size() || (size_t)r >= level.entityData.entities.size() ||
-        (size_t)r >= level.portalCounts.size() || (size_t)r >= level.roomRatios.shape()[0] ||
-        (size_t)r >= level.visited.shape()[0] || r >= lastroomcountallocated)
-        return false;
-    int k = level.rooms[r].shape;
-    return k >= 0 && k < 32;
-}
-
-bool edgeOf(int r, int j) { return j >= 0 && j < shapesize[level.rooms[r].shape]; }
 
 float degrees(float radians) { return (float)(radians * RAD_TO_DEG); }
 
@@ -100,13 +91,118 @@ void headingMark(const float* fill) {
     glLineWidth(1);
 }
 
+// The colours a copy is drawn in, written into the level's colours (their
+// alpha is the copy's fade) as every copy has always written them: the last
+// copy drawn leaves its fade in them.
+float* copyColours(const RoomCopy& c, float& a) {
+    // Fade with whichever limit is nearer. A negative share (only possible from
+    // a one-sided portal) counts as fully faded instead of giving NaN.
+    const float share = std::min(c.budget / MAXDEPTH, (MAXREALDEPTH - c.realDepth) / MAXREALDEPTH);
+    a = sqrtf(0.9f * fmaxf(share, 0.0f));
+
+    ColourScheme& col = level.colours;
+    const float scaleHere = level.roomRatios[c.fromRoom][c.fromEdge] * c.drawnScale;
+    const int k = getscaleexplore(scaleHere);
+    float* fill;
+    if (c.side)
+        fill = level.visited[c.room][k][1] ? col.visitedEven : col.unreachedEven;
+    else
+        fill = level.visited[c.room][k][0] ? col.visitedOdd : col.unreachedOdd;
+    fill[3] = col.roomTransparency ? a : 1;
+    col.outline[3] = col.edgeTransparency ? a : 1;
+    if (c.room == level.player.room && !col.hideReflections) c_player[3] = a;
+    return fill;
+}
+
+// The copies of a branch that put nothing on screen still leave their fades
+// in the colours, in drawing order.
+void writeColours(const CopyPlan& plan, int i) {
+    const RoomCopy& c = plan.copies[i];
+    if (c.dropped) return;
+    for (int j = c.firstChild; j < c.firstChild + c.children; ++j) writeColours(plan, j);
+    float a;
+    copyColours(c, a);
+}
+
+CopyPlan plan;
+
 }  // namespace
+
+// One room copy of the plan, seen through one portal, and the copies beyond
+// it: deeper rooms first, so nearer copies cover them.
+static void RenderRoom(int i) {
+    const RoomCopy& c = plan.copies[i];
+    if (!c.anyShows) {
+        writeColours(plan, i);
+        return;
+    }
+    glPushMatrix();
+
+    const int fromShape = level.rooms[c.fromRoom].shape, shape = level.rooms[c.room].shape;
+    const float p0x = shapeX(fromShape, c.fromEdge), p0y = shapeY(fromShape, c.fromEdge);
+    const float p1x = shapeX(fromShape, c.fromEdge + 1), p1y = shapeY(fromShape, c.fromEdge + 1);
+    const float q0x = shapeX(shape, c.edge), q0y = shapeY(shape, c.edge);
+    const float q1x = shapeX(shape, c.edge + 1), q1y = shapeY(shape, c.edge + 1);
+    const float aP = atan2f(p1y - p0y, p1x - p0x);
+    const float aQ = atan2f(q1y - q0y, q1x - q0x);
+
+    // Lay this room's edge onto the edge of the room in front: against it for an
+    // even portal, through a mirror for an odd one.
+    if (c.even) {
+        glTranslatef(p0x, p0y, 0);
+        glRotatef(degrees(aP - aQ + Pi), 0, 0, 1);
+    } else {
+        glTranslatef(p1x, p1y, 0);
+        glMultMatrixf(flip_y);
+        glRotatef(degrees(-aQ - aP), 0, 0, 1);
+    }
+    const float s = level.roomRatios[c.fromRoom][c.fromEdge];
+    if (s != 1.0f) glScalef(s, s, 1);
+    const float scaleHere = s * c.drawnScale;
+    glTranslatef(-q1x, -q1y, 0);
+
+    for (int j = c.firstChild; j < c.firstChild + c.children; ++j) RenderRoom(j);
+
+    float a;
+    float* fill = copyColours(c, a);
+    if (!c.shows) {
+        glPopMatrix();
+        return;
+    }
+    ++roomsShownLastFrame;
+    // The colours go inside the primitives: changing the GL's current colour
+    // between two display lists makes Mesa set up its vertex input again,
+    // which cost more than the rest of a copy together. The GL draws the same
+    // vertices under the same matrix in the same colour either way.
+    emitShape(shape, fill);
+
+    ColourScheme& col = level.colours;
+    // Bold walls keep the copy's proportions to the player's room.
+    if (BOLDWALLS) beginBoldWalls(scaleHere / level.player.scale);
+    emitWalls(wallStrokes(c.room), col.outline);
+
+    const Entity& ent = level.entityData.entities[c.room];
+    if (ent.type != 0) {
+        // A beam is drawn as wide as the walls round it.
+        if (BOLDWALLS && !isBeamType(ent.type)) endBoldWalls();
+        drawEntity(ent, col.entityTransparency ? a : 1, c.side);
+        if (BOLDWALLS) endBoldWalls();
+    }
+
+    if (c.room == level.player.room && !col.hideReflections) {
+        if (BOLDWALLS) endBoldWalls();
+        glColor4fv(c_player);
+        headingMark(fill);
+    }
+
+    glPopMatrix();
+}
 
 void levelshow() {
     glClear(GL_COLOR_BUFFER_BIT);
     glLoadIdentity();
     glPushMatrix();
-    roomsDrawnLastFrame = 0;
+    roomsDrawnLastFrame = roomsShownLastFrame = roomsCutLastFrame = 0;
 
     const PlayerPos& p = level.player;
     const int room = p.room;
@@ -115,8 +211,17 @@ void levelshow() {
         return;
     }
     const Room& rm = level.rooms[room];
-    const int n = shapesize[rm.shape];
-    ++roomsDrawnLastFrame;
+
+    // Every copy the drawing limits allow is laid out first; those that can
+    // put no pixel in the window are then left out of the drawing.
+    planCopies(plan, SCREEN_WIDTH, SCREEN_HEIGHT, frameWorkLimit());
+    if (!leaveOutHiddenCopies)
+        for (RoomCopy& c : plan.copies) c.shows = true;
+    markShowingBranches(plan);
+    frameLaidOut(plan.work, plan.dropped > 0);
+    roomsDrawnLastFrame = 1 + (long)plan.copies.size() - plan.dropped;
+    roomsShownLastFrame = 1;
+    roomsCutLastFrame = plan.dropped;
 
     // View: the player at the origin, heading up, magnified by its scale.
     keepAspect();
@@ -125,12 +230,8 @@ void levelshow() {
     glRotatef((float)(-p.angle * RAD_TO_DEG + 90.0), 0, 0, 1);
     glTranslatef(-p.x, -p.y, 0);
 
-    // Every portal of the player's own room is looked through, opaque or not.
-    for (int i = n - 1; i >= 0; --i) {
-        if (!rm.edgePortal[i]) continue;
-        RenderRoom(rm.edgeRoom[i], room, rm.edgeEdge[i], i, rm.edgeEven[i], p.parity != rm.edgeEven[i],
-                   MAXDEPTH / level.portalCounts[room], 0, p.scale);
-    }
+    for (int i = 0; i < plan.roots(); ++i)
+        if (!plan.copies[i].dropped) RenderRoom(i);
 
     const int c = getscaleexplore(p.scale);
     const float* fill;
@@ -166,86 +267,4 @@ void levelshow() {
 
     glPopMatrix();
     drawHud();
-}
-
-void RenderRoom(int room, int fromRoom, int edge, int fromEdge, bool even, bool side,
-                float budget, float realDepth, float drawnScale) {
-    if (!drawableRoom(room) || !drawableRoom(fromRoom) || !edgeOf(room, edge) ||
-        !edgeOf(fromRoom, fromEdge))
-        return;
-    glPushMatrix();
-    ++roomsDrawnLastFrame;
-
-    const Room& rm = level.rooms[room];
-    const int fromShape = level.rooms[fromRoom].shape, shape = rm.shape;
-    const float p0x = shapeX(fromShape, fromEdge), p0y = shapeY(fromShape, fromEdge);
-    const float p1x = shapeX(fromShape, fromEdge + 1), p1y = shapeY(fromShape, fromEdge + 1);
-    const float q0x = shapeX(shape, edge), q0y = shapeY(shape, edge);
-    const float q1x = shapeX(shape, edge + 1), q1y = shapeY(shape, edge + 1);
-    const float aP = atan2f(p1y - p0y, p1x - p0x);
-    const float aQ = atan2f(q1y - q0y, q1x - q0x);
-
-    // Lay this room's edge onto the edge of the room in front: against it for an
-    // even portal, through a mirror for an odd one.
-    if (even) {
-        glTranslatef(p0x, p0y, 0);
-        glRotatef(degrees(aP - aQ + Pi), 0, 0, 1);
-    } else {
-        glTranslatef(p1x, p1y, 0);
-        glMultMatrixf(flip_y);
-        glRotatef(degrees(-aQ - aP), 0, 0, 1);
-    }
-    const float s = level.roomRatios[fromRoom][fromEdge];
-    if (s != 1.0f) glScalef(s, s, 1);
-    const float scaleHere = s * drawnScale;
-    glTranslatef(-q1x, -q1y, 0);
-
-    // Deeper rooms first, so nearer copies cover them.
-    const int n = shapesize[shape];
-    if (budget >= 1 && MAXREALDEPTH - 1 > realDepth) {
-        const float childBudget = (budget - 1) / (level.portalCounts[room] - 0.99f);
-        for (int i = n - 1; i >= 0; --i) {
-            if (i == edge || !rm.edgePortal[i] || rm.edgeOpaque[i]) continue;
-            RenderRoom(rm.edgeRoom[i], room, rm.edgeEdge[i], i, rm.edgeEven[i],
-                       rm.edgeEven[i] ? side : !side, childBudget, realDepth + 1, scaleHere);
-        }
-    }
-
-    // Fade with whichever limit is nearer. A negative share (only possible from
-    // a one-sided portal) counts as fully faded instead of giving NaN.
-    const float share = std::min(budget / MAXDEPTH, (MAXREALDEPTH - realDepth) / MAXREALDEPTH);
-    const float a = sqrtf(0.9f * fmaxf(share, 0.0f));
-
-    ColourScheme& col = level.colours;
-    const int c = getscaleexplore(scaleHere);
-    float* fill;
-    if (side)
-        fill = level.visited[room][c][1] ? col.visitedEven : col.unreachedEven;
-    else
-        fill = level.visited[room][c][0] ? col.visitedOdd : col.unreachedOdd;
-    fill[3] = col.roomTransparency ? a : 1;
-    glColor4fv(fill);
-    glCallList(level.shapeLists + shape);
-
-    col.outline[3] = col.edgeTransparency ? a : 1;
-    glColor4fv(col.outline);
-    // Bold walls keep the copy's proportions to the player's room.
-    if (BOLDWALLS) beginBoldWalls(scaleHere / level.player.scale);
-    glCallList(level.outlineLists + room);
-
-    const Entity& ent = level.entityData.entities[room];
-    if (ent.type != 0) {
-        if (BOLDWALLS && !isBeamType(ent.type)) endBoldWalls();
-        drawEntity(ent, col.entityTransparency ? a : 1, side);
-        if (BOLDWALLS) endBoldWalls();
-    }
-
-    if (room == level.player.room && !col.hideReflections) {
-        if (BOLDWALLS) endBoldWalls();
-        c_player[3] = a;
-        glColor4fv(c_player);
-        headingMark(fill);
-    }
-
-    glPopMatrix();
 }

@@ -32,6 +32,7 @@ bool C_BOLDWALLS = false;
 bool C_CLEARTEXT = false;
 float C_MUSICVOLUME = 100;
 float C_SOUNDVOLUME = 100;
+float C_FRAMEBUDGET = 0;
 
 namespace {
 
@@ -134,6 +135,20 @@ float globalVolume(lua_State* L, const char* name) {
     return v;
 }
 
+// The frame budget: absent or false is none (0); a number is taken as it is
+// (the range check says what it does with one out of range); anything else
+// reads as NaN, for the range check to say.
+float globalBudget(lua_State* L, const char* name) {
+    lua_getfield(L, LUA_GLOBALSINDEX, name);
+    float v = 0;
+    if (lua_isnumber(L, -1))
+        v = (float)lua_tonumber(L, -1);
+    else if (!lua_isnil(L, -1) && !(lua_isboolean(L, -1) && !lua_toboolean(L, -1)))
+        v = NAN;
+    lua_pop(L, 1);
+    return v;
+}
+
 }  // namespace
 
 void useSettingsWhenMissing(const std::string& path) { settingsWhenMissing = path; }
@@ -189,6 +204,7 @@ bool readSettingsFile(const char* path, std::string& error) {
     C_CLEARTEXT = globalSwitch(L, "cleartext");
     C_MUSICVOLUME = globalVolume(L, "musicvolume");
     C_SOUNDVOLUME = globalVolume(L, "soundvolume");
+    C_FRAMEBUDGET = globalBudget(L, "framebudget");
     lua_close(L);
     return true;
 }
@@ -221,3 +237,4 @@ bool getboldwalls() { return C_BOLDWALLS; }
 bool getcleartext() { return C_CLEARTEXT; }
 float getmusicvolume() { return C_MUSICVOLUME; }
 float getsoundvolume() { return C_SOUNDVOLUME; }
+float getframebudget() { return C_FRAMEBUDGET; }

@@ -18,6 +18,7 @@ extern bool C_BOLDWALLS;
 extern bool C_CLEARTEXT;
 extern float C_MUSICVOLUME;
 extern float C_SOUNDVOLUME;
+extern float C_FRAMEBUDGET;
 
 void load_config_vars();
 // A player's folder that cannot be written may have no settings of its own
@@ -51,3 +52,7 @@ bool getcleartext();
 // 0 to 100 when in range; NaN when the key holds something that is not a number.
 float getmusicvolume();
 float getsoundvolume();
+// framebudget: milliseconds a frame's drawing may take before the renderer
+// draws fewer room copies; 0 when absent or false (no budget), NaN when the
+// key holds something else.
+float getframebudget();

@@ -1,5 +1,7 @@
 #include "shell/settingsrange.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -19,6 +21,12 @@ std::string decimal(float v) {
 
 }  // namespace
 
+float maxDrawBudget(int width, int height) {
+    const double pixels = (double)width * height;
+    if (!(pixels > 0)) return MAX_DRAW_BUDGET;
+    return (float)std::min((double)MAX_DRAW_BUDGET, std::floor(MAX_DRAW_BUDGET_PIXELS / pixels));
+}
+
 std::vector<std::string> bringIntoRange(WindowSettings& s) {
     std::vector<std::string> said;
     const std::string file = "settings/config.txt: ";
@@ -32,10 +40,12 @@ std::vector<std::string> bringIntoRange(WindowSettings& s) {
         s.height = FALLBACK_HEIGHT;
     }
     // NaN cannot come from the settings file (it reads as 0) but fails both tests.
-    if (!(s.maxdepth >= 0 && s.maxdepth <= MAX_DRAW_BUDGET)) {
-        float to = s.maxdepth > MAX_DRAW_BUDGET ? MAX_DRAW_BUDGET : 0;
-        said.push_back(file + "maxdepth " + number(s.maxdepth) + " is out of range (0 to " +
-                       number(MAX_DRAW_BUDGET) + "); using " + number(to));
+    const float most = maxDrawBudget(s.width, s.height);
+    if (!(s.maxdepth >= 0 && s.maxdepth <= most)) {
+        float to = s.maxdepth > most ? most : 0;
+        said.push_back(file + "maxdepth " + number(s.maxdepth) + " is out of range (0 to " + number(most) +
+                       " at " + std::to_string(s.width) + " by " + std::to_string(s.height) + "); using " +
+                       number(to));
         s.maxdepth = to;
     }
     if (!(s.maxrealdepth >= 0)) {
@@ -66,5 +76,20 @@ std::vector<std::string> bringVolumesIntoRange(VolumeSettings& s) {
     std::vector<std::string> said;
     volumeIntoRange("musicvolume", s.music, said);
     volumeIntoRange("soundvolume", s.sound, said);
+    return said;
+}
+
+std::vector<std::string> bringFrameBudgetIntoRange(float& ms) {
+    std::vector<std::string> said;
+    const std::string where = "settings/config.txt: framebudget";
+    if (ms != ms) {
+        said.push_back(where + " is not a number of milliseconds; using none");
+        ms = 0;
+    } else if (ms != 0 && (ms < MIN_FRAME_BUDGET || ms > MAX_FRAME_BUDGET)) {
+        const float to = ms < MIN_FRAME_BUDGET ? MIN_FRAME_BUDGET : MAX_FRAME_BUDGET;
+        said.push_back(where + " " + decimal(ms) + " is out of range (" + number(MIN_FRAME_BUDGET) + " to " +
+                       number(MAX_FRAME_BUDGET) + " milliseconds); using " + number(to));
+        ms = to;
+    }
     return said;
 }

@@ -35,10 +35,7 @@ TEST_P(BoldWallsGame, WallWidthFollowsTheSetting) {
 
     GameProcess game(folder);
     ASSERT_TRUE(game.start());
-    ASSERT_TRUE(toFirstLevelList(game, false));
-    game.key("Return");
-    ASSERT_TRUE(waitColour(game, -0.89f, 0.88f, grey(255))) << "prelude";
-    game.key("space");
+    ASSERT_TRUE(toPlayOfFirstLevel(game));
     // The right wall, x = 1, lies at 0.2 of the view's half-width right of the centre.
     ASSERT_TRUE(GameProcess::waitFor([&] { return !near(at(game, 0.1f, -0.3f), grey(0), 12); }, 60)) << "play";
     const Screenshot shot = game.screenshot();

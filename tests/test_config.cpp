@@ -12,6 +12,7 @@
 #include <string>
 
 #include "shell/config.h"
+#include "shell/settingsrange.h"
 #include "shell/notice.h"
 #include "support/gamefolder.h"
 
@@ -240,6 +241,48 @@ TEST(ConfigHud, OnOnlyWhenTrueAndOffWhenAbsent) {
         EXPECT_EQ(gethud(), c.hud) << c.lua;
         // The five settings it joins read as before.
         EXPECT_EQ(getscreenwidth(), 640) << c.lua;
+    }
+}
+
+// framebudget, in milliseconds: absent or false is no budget (0); a number is
+// read as it is, for the range check; anything else reads as NaN, which the
+// range check says and turns into no budget.
+TEST(ConfigFrameBudget, NoneWhenAbsentOrFalseAndSaidWhenNoNumber) {
+    const struct {
+        const char* lua;
+        float read;   // NaN: not a number
+        float used;   // after the range check
+        const char* said;
+    } cases[] = {
+        {"", 0, 0, ""},
+        {"framebudget = false", 0, 0, ""},
+        {"framebudget = nil", 0, 0, ""},
+        {"framebudget = 25", 25, 25, ""},
+        {"framebudget = 12.5", 12.5f, 12.5f, ""},
+        {"framebudget = '40'", 40, 40, ""},
+        {"framebudget = 0", 0, 0, ""},
+        {"framebudget = 2", 2, 5, "settings/config.txt: framebudget 2 is out of range (5 to 1000 milliseconds); using 5"},
+        {"framebudget = -25", -25, 5, "settings/config.txt: framebudget -25 is out of range (5 to 1000 milliseconds); using 5"},
+        {"framebudget = 1e9", 1e9f, 1000,
+         "settings/config.txt: framebudget 1e+09 is out of range (5 to 1000 milliseconds); using 1000"},
+        {"framebudget = true", NAN, 0, "settings/config.txt: framebudget is not a number of milliseconds; using none"},
+        {"framebudget = 'fast'", NAN, 0, "settings/config.txt: framebudget is not a number of milliseconds; using none"},
+        {"framebudget = 25\nerror('boom')", 25, 25, ""},
+    };
+    for (const auto& c : cases) {
+        TempGameFolder folder(configText() + c.lua, false);
+        ScopedChdir cd(folder.root);
+        C_FRAMEBUDGET = 77;
+        load_config_vars();
+        float got = getframebudget();
+        if (std::isnan(c.read))
+            EXPECT_TRUE(std::isnan(got)) << c.lua << ": " << got;
+        else
+            EXPECT_EQ(got, c.read) << c.lua;
+        const std::vector<std::string> said = bringFrameBudgetIntoRange(got);
+        EXPECT_EQ(got, c.used) << c.lua;
+        EXPECT_EQ(said, *c.said ? std::vector<std::string>{c.said} : std::vector<std::string>{}) << c.lua;
+        EXPECT_EQ(getmaxdepth(), 500) << c.lua;
     }
 }
 

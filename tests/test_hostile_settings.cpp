@@ -26,16 +26,27 @@ struct RangeCase {
 
 const RangeCase RANGE_CASES[] = {
     {"in_range_untouched", {800, 600, 500, 50}, {800, 600, 500, 50}, ""},
-    {"largest_values_in_range", {8192, 1, 16777216, 1e9f}, {8192, 1, 16777216, 1e9f}, ""},
+    {"largest_values_in_range", {4096, 1, 2000, 1e9f}, {4096, 1, 2000, 1e9f}, ""},
+    {"largest_maxdepth_at_640_by_480", {640, 480, 2000, 50}, {640, 480, 2000, 50}, ""},
+    {"largest_maxdepth_at_1920_by_1080", {1920, 1080, 296, 50}, {1920, 1080, 296, 50}, ""},
+    {"largest_window", {4096, 4096, 36, 50}, {4096, 4096, 36, 50}, ""},
     {"zero_by_zero_window", {0, 0, 500, 50}, {640, 480, 500, 50},
-     "settings/config.txt: a 0 by 0 window is out of range (1 to 8192 each); using 640 by 480"},
+     "settings/config.txt: a 0 by 0 window is out of range (1 to 4096 each); using 640 by 480"},
     {"negative_window", {-5, 600, 500, 50}, {640, 480, 500, 50}, "settings/config.txt: a -5 by 600 window"},
+    {"window_side_past_4096", {8192, 600, 500, 50}, {640, 480, 500, 50},
+     "settings/config.txt: a 8192 by 600 window is out of range (1 to 4096 each); using 640 by 480"},
     {"huge_window", {2147483647, 480, 500, 50}, {640, 480, 500, 50},
      "settings/config.txt: a 2147483647 by 480 window"},
     {"negative_maxdepth", {640, 480, -2147483648.0f, 50}, {640, 480, 0, 50},
-     "settings/config.txt: maxdepth -2147483648 is out of range (0 to 16777216); using 0"},
-    {"huge_maxdepth", {640, 480, 2147483647.0f, 50}, {640, 480, 16777216, 50},
-     "settings/config.txt: maxdepth 2147483648 is out of range (0 to 16777216); using 16777216"},
+     "settings/config.txt: maxdepth -2147483648 is out of range (0 to 2000 at 640 by 480); using 0"},
+    {"huge_maxdepth", {640, 480, 2147483647.0f, 50}, {640, 480, 2000, 50},
+     "settings/config.txt: maxdepth 2147483648 is out of range (0 to 2000 at 640 by 480); using 2000"},
+    {"maxdepth_past_its_window", {1920, 1080, 500, 50}, {1920, 1080, 296, 50},
+     "settings/config.txt: maxdepth 500 is out of range (0 to 296 at 1920 by 1080); using 296"},
+    {"maxdepth_of_the_largest_window", {4096, 4096, 500, 50}, {4096, 4096, 36, 50},
+     "settings/config.txt: maxdepth 500 is out of range (0 to 36 at 4096 by 4096); using 36"},
+    {"maxdepth_measured_on_the_window_used", {9000, 9000, 2000, 50}, {640, 480, 2000, 50},
+     "settings/config.txt: a 9000 by 9000 window is out of range"},
     {"negative_maxrealdepth", {640, 480, 500, -7}, {640, 480, 500, 0},
      "settings/config.txt: maxrealdepth -7 is below 0; using 0"},
 };
@@ -143,21 +154,22 @@ TEST_P(HostileStart, OpensAWindowItCanUseAndQuits) {
 INSTANTIATE_TEST_SUITE_P(Cases, HostileStart, ::testing::ValuesIn(START_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A drawing budget in the millions is the player's choice: a frame draws
-// millions of rooms and ends; the recursion stays within the matrix stack.
-TEST(HugeBudget, FrameDrawsMillionsOfRoomsAndEnds) {
+// A drawing budget far past the accepted range, as the benchmarks draw with:
+// a frame draws its tens of thousands of rooms and ends; the recursion stays
+// within the matrix stack.
+TEST(HugeBudget, FrameDrawsTensOfThousandsOfRoomsAndEnds) {
     ASSERT_TRUE(openTestWindow());
     // Two triangles glued edge to edge: every copy leads on two ways.
     beginFixtureLevel({1, 1});
     for (int j = 0; j < 3; ++j) glue(0, j, 1, j, true);
     finishFixtureLevel();
-    MAXDEPTH = 1000000;
+    MAXDEPTH = 50000;
     GLint stack = 0;
     glGetIntegerv(GL_MAX_MODELVIEW_STACK_DEPTH, &stack);
     MAXREALDEPTH = (float)(stack - 2);
     levelshow();
     glFinish();
-    EXPECT_GT(roomsDrawnLastFrame, 1000000);
+    EXPECT_GT(roomsDrawnLastFrame, 40000);
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
     MAXDEPTH = 500;
 }

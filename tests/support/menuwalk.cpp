@@ -41,3 +41,12 @@ testing::AssertionResult toFirstLevelList(GameProcess& game, bool custom) {
         return testing::AssertionFailure() << "level row 0";
     return testing::AssertionSuccess();
 }
+
+testing::AssertionResult toPlayOfFirstLevel(GameProcess& game) {
+    testing::AssertionResult list = toFirstLevelList(game, false);
+    if (!list) return list;
+    game.key("Return");
+    if (!waitColour(game, -0.89f, 0.88f, grey(255))) return testing::AssertionFailure() << "prelude";
+    game.key("space");
+    return testing::AssertionSuccess();
+}

@@ -25,3 +25,5 @@ float rowBoxY(int r);
 // From the start of the game to the level list of the first chapter (shipped,
 // or custom), its cursor on level 0.
 testing::AssertionResult toFirstLevelList(GameProcess& game, bool custom);
+// From there on into play of that shipped level: its prelude, then Space.
+testing::AssertionResult toPlayOfFirstLevel(GameProcess& game);
