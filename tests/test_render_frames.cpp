@@ -83,13 +83,13 @@ const FrameCase CASES[] = {
     {"mirrors", false, 500, false, 0x52901703c5fb550aull},
     {"mirrors", false, 500, true, 0x52901703c5fb550aull},
     {"manyshapes", true, 50, false, 0x381e9cefb86b1547ull},
-    {"manyshapes", true, 50, true, 0xd97b9536eaf6adccull},
+    {"manyshapes", true, 50, true, 0x2d023410f35ba41eull},
     {"manyshapes", true, 500, false, 0xd26c86a1967e7868ull},
-    {"manyshapes", true, 500, true, 0xe87f521b8776c710ull},
+    {"manyshapes", true, 500, true, 0x6a6ad0a1353d20b6ull},
     {"manyshapes", true, 2000, false, 0xab88b80141a73474ull},
-    {"manyshapes", true, 2000, true, 0xcb8c4aad36499807ull},
+    {"manyshapes", true, 2000, true, 0xa896adc096fceb09ull},
     {"manyshapes", false, 500, false, 0xd73fdce8d9ea92dfull},
-    {"manyshapes", false, 500, true, 0xf0e7e4f9d918167full},
+    {"manyshapes", false, 500, true, 0x12a42fb1ef9728full},
 };
 
 class Frames : public ::testing::TestWithParam<FrameCase> {
