@@ -38,3 +38,21 @@ end
 hex = {se = 0, s = 1, sw = 2, nw = 3, n = 4, ne = 5}
 -- Handedness and sizes of visit goals.
 NORMAL, MIRRORED = "normal", "mirrored"
+
+-- Where the ray from (x, y) at angle a leaves the convex polygon `points`
+-- ({{x, y}, ...} in order round it), as a point; a beam's far end.
+function rayexit(points, x, y, a)
+  local dx, dy, best = math.cos(a), math.sin(a), 60
+  for i = 1, #points do
+    local ax, ay = points[i][1], points[i][2]
+    local bx, by = points[i % #points + 1][1], points[i % #points + 1][2]
+    local ex, ey = bx - ax, by - ay
+    local den = dx * ey - dy * ex
+    if den ~= 0 then
+      local t = ((ax - x) * ey - (ay - y) * ex) / den
+      local u = ((ax - x) * dy - (ay - y) * dx) / den
+      if t > 0 and u >= 0 and u <= 1 and t < best then best = t end
+    end
+  end
+  return x + best * dx, y + best * dy
+end

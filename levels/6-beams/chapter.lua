@@ -34,21 +34,7 @@ local outlines = {
 }
 
 -- Where the ray from (x, y) at angle a leaves the convex shape.
-local function wallhit(shape, x, y, a)
-  local p, dx, dy, best = outlines[shape], math.cos(a), math.sin(a), 60
-  for i = 1, #p do
-    local ax, ay = p[i][1], p[i][2]
-    local bx, by = p[i % #p + 1][1], p[i % #p + 1][2]
-    local ex, ey = bx - ax, by - ay
-    local den = dx * ey - dy * ex
-    if den ~= 0 then
-      local t = ((ax - x) * ey - (ay - y) * ex) / den
-      local u = ((ax - x) * dy - (ay - y) * dx) / den
-      if t > 0 and u >= 0 and u <= 1 and t < best then best = t end
-    end
-  end
-  return x + best * dx, y + best * dy
-end
+local function wallhit(shape, x, y, a) return rayexit(outlines[shape], x, y, a) end
 
 -- A sentry at (x, y) of room r (of the given shape; the centre unless given),
 -- turning by `speed` a frame (positive: anticlockwise), its beam drawn to the

@@ -21,17 +21,6 @@ colours = {
 function sentry(r, speed, angle, x, y)
   x, y = x or 0, y or 0
   local hex6 = {{1, 0}, {0.5, -0.8660254}, {-0.5, -0.8660254}, {-1, 0}, {-0.5, 0.8660254}, {0.5, 0.8660254}}
-  local dx, dy, best = math.cos(angle), math.sin(angle), 60
-  for i = 1, 6 do
-    local ax, ay = hex6[i][1], hex6[i][2]
-    local bx, by = hex6[i % 6 + 1][1], hex6[i % 6 + 1][2]
-    local ex, ey = bx - ax, by - ay
-    local den = dx * ey - dy * ex
-    if den ~= 0 then
-      local t = ((ax - x) * ey - (ay - y) * ex) / den
-      local u = ((ax - x) * dy - (ay - y) * dx) / den
-      if t > 0 and u >= 0 and u <= 1 and t < best then best = t end
-    end
-  end
-  entity(r, {type = "sentry", speed = speed, x = x, y = y, x2 = x + best * dx, y2 = y + best * dy, angle = angle})
+  local x2, y2 = rayexit(hex6, x, y, angle)
+  entity(r, {type = "sentry", speed = speed, x = x, y = y, x2 = x2, y2 = y2, angle = angle})
 end
