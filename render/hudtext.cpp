@@ -67,10 +67,12 @@ std::string figureGoal(const Entity& e) {
     }
 }
 
+// The rooms of a level that have a figure slot.
+size_t figureRooms(const LevelState& l) { return std::min(l.rooms.size(), l.entityData.entities.size()); }
+
 std::string figuresGoal(const LevelState& l) {
     std::vector<std::string> goals;
-    const size_t n = std::min(l.rooms.size(), l.entityData.entities.size());
-    for (size_t r = 0; r < n; ++r) {
+    for (size_t r = 0; r < figureRooms(l); ++r) {
         std::string g = figureGoal(l.entityData.entities[r]);
         if (!g.empty() && std::find(goals.begin(), goals.end(), g) == goals.end()) goals.push_back(g);
     }
@@ -154,8 +156,7 @@ std::string hudPlayerText(const LevelParams& p, const PlayerPos& player, float s
 std::string hudFlowerText(const LevelState& l, const PlayerPos& player) {
     if (objectiveOf(l.params) != ObjOther) return "";
     bool flower = false;
-    const size_t n = std::min(l.rooms.size(), l.entityData.entities.size());
-    for (size_t r = 0; r < n; ++r) flower = flower || l.entityData.entities[r].type == EndFlower;
+    for (size_t r = 0; r < figureRooms(l); ++r) flower = flower || l.entityData.entities[r].type == EndFlower;
     if (!flower) return "";
     if (player.scale >= FlowerOpenScale) return "you: world big enough";
     if (player.scale >= FlowerOpenScaleNear) return "you: world big enough at the flower's middle";

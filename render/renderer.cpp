@@ -124,6 +124,14 @@ void writeColours(const CopyPlan& plan, int i) {
     copyColours(c, a);
 }
 
+// A room's figure, drawn just after its walls: a beam as wide as those walls,
+// anything else at one pixel; the walls' width is put back after it.
+void figureAfterWalls(const Entity& e, float alpha, bool side) {
+    if (BOLDWALLS && !isBeamType(e.type)) endBoldWalls();
+    drawEntity(e, alpha, side);
+    if (BOLDWALLS) endBoldWalls();
+}
+
 CopyPlan plan;
 
 }  // namespace
@@ -182,12 +190,7 @@ static void RenderRoom(int i) {
     emitWalls(wallStrokes(c.room), col.outline);
 
     const Entity& ent = level.entityData.entities[c.room];
-    if (ent.type != 0) {
-        // A beam is drawn as wide as the walls round it.
-        if (BOLDWALLS && !isBeamType(ent.type)) endBoldWalls();
-        drawEntity(ent, col.entityTransparency ? a : 1, c.side);
-        if (BOLDWALLS) endBoldWalls();
-    }
+    if (ent.type != 0) figureAfterWalls(ent, col.entityTransparency ? a : 1, c.side);
 
     if (c.room == level.player.room && !col.hideReflections) {
         if (BOLDWALLS) endBoldWalls();
@@ -245,11 +248,7 @@ void levelshow() {
     glColor3fv(level.colours.outline);
     if (BOLDWALLS) beginBoldWalls(1);
     glCallList(level.outlineLists + room);
-    // A beam is drawn as wide as the walls round it.
-    if (BOLDWALLS && !isBeamType(level.entityData.entities[room].type)) endBoldWalls();
-
-    drawEntity(level.entityData.entities[room], 1, !p.parity);
-    if (BOLDWALLS) endBoldWalls();
+    figureAfterWalls(level.entityData.entities[room], 1, !p.parity);
 
     c_player[3] = 1;
     glColor4fv(c_player);
