@@ -25,6 +25,11 @@ const double FAR_OVER = 1.5;
 // left out the next.
 const double CHEAP = 0.6;
 const double GIVE_BACK = 1.25;
+// The limit is never cut below this share of the level's first one. A frame
+// slow for reasons the copies do not cause (a machine busy with other work)
+// would otherwise cut down to the player's own room and, never getting cheap,
+// never give anything back.
+const double FLOOR_SHARE = 0.25;
 
 double limit = INFINITY;
 double workLastFrame = 0;
@@ -58,7 +63,7 @@ void frameDrawn(double ms) {
     if (budgetMs <= 0 || !(workLastFrame > 0) || !(ms > 0)) return;
     overInARow = ms > budgetMs ? overInARow + 1 : 0;
     if (overInARow >= 2 || ms > budgetMs * FAR_OVER)
-        limit = workLastFrame * budgetMs * AIM / ms;
+        limit = std::max(workLastFrame * budgetMs * AIM / ms, budgetMs * FIRST_WORK_PER_MS * FLOOR_SHARE);
     else if (cutLastFrame && ms < budgetMs * CHEAP)
         limit *= std::min(GIVE_BACK, budgetMs * AIM / ms);
 }

@@ -6,8 +6,8 @@
 // The renderer lays out at most frameWorkLimit() of drawing work a frame
 // (copyWork, render/copyplan.h) and says what it laid out; the game says how
 // long the frame then took. Two frames in a row over the budget, or one far
-// over it, cut the limit in proportion; a cheap frame whose copies were cut
-// raises it again.
+// over it, cut the limit in proportion, never below a quarter of the level's
+// first limit; a cheap frame whose copies were cut raises it again.
 #pragma once
 
 // Milliseconds a frame's drawing may take; 0 for no budget.

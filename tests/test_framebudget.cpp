@@ -135,6 +135,20 @@ TEST_F(FrameBudget, SlowFramesCutCopiesAndCheapFramesGiveThemBack) {
     frameBudgetLevelStarted();
     frame();
     EXPECT_EQ(roomsDrawnLastFrame, first);
+
+    // However slow the frames stay (a busy machine), the cut stops at a
+    // quarter of the level's first limit: the view never shrinks to nothing.
+    const double startLimit = frameWorkLimit();
+    for (int i = 0; i < 20; ++i) {
+        frameDrawn(1000);
+        frame();
+    }
+    const long floorRooms = roomsDrawnLastFrame;
+    EXPECT_DOUBLE_EQ(frameWorkLimit(), startLimit / 4);
+    EXPECT_GT(floorRooms, first / 8);
+    frameDrawn(1000);
+    frame();
+    EXPECT_EQ(roomsDrawnLastFrame, floorRooms);
 }
 
 TEST_F(FrameBudget, NeverBindsWhereFramesKeepToIt) {
