@@ -2,7 +2,7 @@
 -- Every room lights up once entered and is drawn lit from anywhere; the
 -- last two are drawn beside the start with walls between, so the way to
 -- them is round the hook.
-say "a room lights up when you go in. the count in the corner shows how many you have lit; yours is lit already. a line between rooms is a wall. light every room."
+say "a room lights up when you go in. the count in the corner shows the new rooms you have lit; yours does not count. a line between rooms is a wall. light every room."
 music = 1
 local s = first(15)
 local n = corridor(s, hex.n, 15, 2, hex.s, hex.n)
